@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+/// 0xRRGGBBAA.
+using Color = std::uint32_t;
+
+/// A colour transform: red, green and blue become `multiplier * value + offset`, on a scale of 0 to 1.
+struct Tint {
+    double multiplier = 1;
+    double offset = 0;
+    double alpha = 1;
+
+    bool operator==(const Tint&) const = default;
+
+    /// The transform that applies `inner` first and this one after it.
+    Tint operator*(const Tint& inner) const {
+        return {multiplier * inner.multiplier, multiplier * inner.offset + offset, alpha * inner.alpha};
+    }
+};
+
+/// Pixels, row by row, each 0xAARRGGBB with the alpha multiplied in.
+struct Image {
+    Size size;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// An SVG of the assets, "folder/file" or "folder/file#part", with a style sheet applied.
+struct Drawing {
+    std::string path;
+    std::string css;
+};
+
+struct Box {
+    Rect rect;
+    double radius = 0;
+    Color fill = 0;
+    Color line = 0;
+    double line_width = 0;
+    std::vector<double> dash;
+};
+
+enum class Align { start, center, end };
+
+struct TextRun {
+    std::string text;
+    double size = 0;
+    Color color = 0;
+    bool bold = false;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+struct Text {
+    std::vector<TextRun> runs;
+    Rect area;
+    Align align = Align::center;
+    Align valign = Align::center;
+    double leading = 0;
+    bool wrap = true;
+    Color outline = 0;
+    double outline_width = 0;
+};
+
+/// An image stretched over a rectangle.
+struct Raster {
+    std::shared_ptr<const Image> image;
+    Rect rect;
+};
+
+/// One thing that can be painted. It never changes once it is made.
+struct Shape {
+    using Content = std::variant<Drawing, Box, Text, Raster>;
+
+    Content content;
+    /// Equal for shapes that look the same.
+    std::uint64_t id = 0;
+};
+
+std::shared_ptr<const Shape> make_shape(Shape::Content content);
+
+struct Layer {
+    std::shared_ptr<const Shape> shape;
+    Matrix matrix;
+    Tint tint;
+    /// In the figure's coordinates.
+    std::optional<Rect> clip;
+};
+
+class Painter;
+
+/// Shapes that always move together, such as one pose of a cat. The painter keeps each figure as a bitmap.
+struct Figure {
+    std::vector<Layer> layers;
+    Rect bounds;
+    /// Equal for figures that look the same.
+    std::uint64_t id = 0;
+};
+
+using FigurePtr = std::shared_ptr<const Figure>;
+
+FigurePtr make_figure(Painter& painter, std::vector<Layer> layers);
+FigurePtr make_figure(Painter& painter, Shape::Content content);
+
+/// A figure at its place on the stage.
+struct DrawItem {
+    FigurePtr figure;
+    Matrix matrix;
+    Tint tint;
+    /// In stage units.
+    std::optional<Rect> clip;
+};
+
+/// A whole frame, from back to front.
+using DrawList = std::vector<DrawItem>;
+
+}  // namespace platform
