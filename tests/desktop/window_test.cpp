@@ -34,7 +34,8 @@ public:
     }
     void wait_for_frames() const {
         const std::size_t before = program.errors().size();
-        ASSERT_TRUE(eventually([&] { return program.errors().find("six frames\nsix frames", before) != std::string::npos; }));
+        ASSERT_TRUE(
+            eventually([&] { return program.errors().find("six frames\nsix frames", before) != std::string::npos; }));
     }
     bool shows(int x, int y, std::uint32_t color) const {
         return eventually([&] { return VirtualDesktop::pixel(id, x, y) == color; });
@@ -146,7 +147,9 @@ TEST_F(WindowTest, ASignalDeactivatesOnceAndThenExits) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const bool minimised : {false, true}) {
             SCOPED_TRACE(testing::Message() << "signal " << signal << (minimised ? ", minimised" : ""));
-            ASSERT_TRUE(eventually([] { return VirtualDesktop::run({"xprop", "-root", "_NET_CLIENT_LIST"}).find("0x") == std::string::npos; }));
+            ASSERT_TRUE(eventually([] {
+                return VirtualDesktop::run({"xprop", "-root", "_NET_CLIENT_LIST"}).find("0x") == std::string::npos;
+            }));
             ProbeWindow window;
             if (minimised) {
                 window.minimise();
@@ -180,7 +183,7 @@ TEST_F(WindowTest, WithoutANotificationServiceNothingHappens) {
     ProbeWindow window;
     window.minimise();
     window.expect("deactivate\n");
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(4s);
     window.close();
     EXPECT_EQ(window.program.exit_code(), 0);
     EXPECT_THAT(window.program.errors(), testing::EndsWith("timer\n"));

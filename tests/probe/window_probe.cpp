@@ -53,7 +53,7 @@ private:
         keep(stage_.after(100, [] { std::cerr << "timer\n"; }));
         ++absences_;
         stage_.platform().notifications.schedule({.id = absences_,
-                                                  .delay_seconds = 2,
+                                                  .delay_seconds = 3,
                                                   .title = "みゃおらん",
                                                   .body = "ねこ <" + std::to_string(absences_) + ">"});
     }
