@@ -1,12 +1,19 @@
 #include "host/desktop/options.h"
 
-#include <glib.h>
-
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <sstream>
 
 namespace host {
 namespace {
+
+/// The game's folder in the one that `variable` names, or else in the usual one below the home folder.
+std::filesystem::path user_folder(const char* variable, const char* usual) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && chosen[0] == '/') return std::filesystem::path(chosen) / "mewcrest";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / usual / "mewcrest";
+}
 
 platform::Size parse_screen(const std::string& text) {
     const auto sensible = [](int pixels) { return pixels >= 100 && pixels <= 8192; };
@@ -49,12 +56,12 @@ void add_service_options(CLI::App& app, Options& options) {
 
 std::optional<Options> read_options(int argc, const char* const* argv) {
     Options options;
-    std::string data = std::string(g_get_user_data_dir()) + "/mewcrest";
+    std::string data = user_folder("XDG_DATA_HOME", ".local/share");
 
     CLI::App app("みゃおらん: find, feed and befriend the cats of a small island.", "mewcrest");
     app.get_formatter()->column_width(32);
     app.set_version_flag("--version", MEWCREST_VERSION, "Print the version and exit");
-    app.set_config("--settings", std::string(g_get_user_config_dir()) + "/mewcrest/settings.ini",
+    app.set_config("--settings", user_folder("XDG_CONFIG_HOME", ".config") / "settings.ini",
                    "A file of these options, one a line, as in: screen = 640x1136")
         ->type_name("FILE");
     app.allow_config_extras(CLI::config_extras_mode::error);

@@ -2,6 +2,9 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+
+#include "host/storage/descriptor.h"
 
 namespace host {
 namespace {
@@ -12,9 +15,19 @@ constexpr ALfloat loudest = 2.5F;
 constexpr double piece_milliseconds = 500;
 constexpr ALint pieces_ahead = 4;
 
+/// Having no sound card is fine, but ALSA prints a page about it, which would bury the game's own messages.
+ALCdevice* open_device_quietly() {
+    const Descriptor errors(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    const Descriptor nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (errors.valid()) ::dup2(nowhere.get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(errors.get(), STDERR_FILENO);
+    return device;
+}
+
 }  // namespace
 
-Speaker::Speaker() : device_(alcOpenDevice(nullptr)) {
+Speaker::Speaker() : device_(open_device_quietly()) {
     if (device_) context_ = alcCreateContext(device_, nullptr);
     if (context_) alcMakeContextCurrent(context_);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <random>
 
 #include "host/completions.h"
 #include "host/headless/event_log.h"
@@ -9,21 +8,9 @@
 #include "platform/device.h"
 #include "platform/notifications.h"
 #include "platform/push.h"
-#include "platform/random.h"
 #include "platform/share.h"
 
 namespace host {
-
-/// The same seed gives the same draws on every machine.
-class SeededRandom : public platform::Random {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-
-    double next() override { return static_cast<double>(engine_() >> 11U) * 0x1p-53; }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 /// A phone that only writes down what it is asked to do. With "iOS" in its maker it has a share sheet and remote push.
 class HeadlessDevice : public platform::Device,

@@ -6,6 +6,7 @@
 #include "host/headless/headless_device.h"
 #include "host/headless/virtual_clock.h"
 #include "host/paint/cairo_painter.h"
+#include "host/seeded_random.h"
 #include "host/storage/disk_assets.h"
 #include "host/storage/disk_files.h"
 #include "host/storage/disk_stores.h"

@@ -1,0 +1,127 @@
+#include "host/desktop/desktop_host.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+/// In milliseconds. Notifications and requests are looked at this often while there are no frames.
+constexpr double longest_sleep = 500;
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::string& title, const Options& options)
+    : folder_(options.data),
+      window_(title, options.screen),
+      device_(window_, options.screen),
+      display_(window_, painter_, stage::visible_area(options.screen)),
+      share_(browser_, options.compose_page, options.data / "shared"),
+      platform_{.assets = assets_,
+                .audio = audio_,
+                .browser = browser_,
+                .clock = clock_,
+                .device = device_,
+                .files = files_,
+                .http = network_,
+                .notifications = notifications_,
+                .painter = painter_,
+                .push = push_,
+                .random = random_,
+                .share = share_,
+                .stores = stores_,
+                .web_views = network_,
+                .deliver_completions = [this] { deliver_completions(); }} {}
+
+int DesktopHost::run() {
+    try {
+        set_in_front(true);
+        while (!device_.exit_code()) {
+            advance();
+            handle_events();
+        }
+    } catch (const platform::AssetError&) {
+        // The fault is not in the player's progress, and the game saves that as it is put away.
+        set_in_front(false);
+        throw;
+    }
+    return *device_.exit_code();
+}
+
+void DesktopHost::advance() {
+    const double now = clock_.counter();
+    const bool frame_due = has_frames() && now >= next_frame_;
+    if (frame_due) {
+        // No frame is skipped, and time that is lost is not made up for in a rush: the game slows down instead.
+        const double period = 1000.0 / stage_.frame_rate();
+        next_frame_ = std::max(next_frame_ + period, now + period / 2);
+        stage_.tick();
+    } else {
+        stage_.run_due();
+    }
+
+    if (!in_front_) {
+        notifications_.show_due();
+    } else if (frame_due || !display_.valid()) {
+        display_.show(stage_.draw_list());
+    }
+}
+
+double DesktopHost::time_to_sleep() const {
+    const double now = clock_.counter();
+    const double latest = has_frames() ? next_frame_ : now + longest_sleep;
+    return std::min({latest, stage_.next_due().value_or(latest), audio_.next_due().value_or(latest)}) - now;
+}
+
+/// Sleeps until something is due or happens, and then takes all the events that have gathered.
+void DesktopHost::handle_events() {
+    for (double sleep = time_to_sleep(); !device_.exit_code(); sleep = 0) {
+        const std::optional<WindowEvent> event = window_.wait(sleep);
+        if (!event) return;
+        handle(*event);
+    }
+}
+
+void DesktopHost::handle(const WindowEvent& event) {
+    using Kind = WindowEvent::Kind;
+    const platform::Point point = display_.to_stage(event.point);
+    switch (event.kind) {
+        case Kind::press:
+            if (in_front_ && display_.area().contains(point)) stage_.press(point);
+            break;
+        case Kind::move: stage_.move(point); break;
+        case Kind::release: stage_.release(point); break;
+        case Kind::minimised: set_in_front(false); break;
+        case Kind::restored: set_in_front(true); break;
+        case Kind::exposed: display_.invalidate(); break;
+        case Kind::close: close(); break;
+    }
+}
+
+void DesktopHost::set_in_front(bool in_front) {
+    if (in_front == in_front_) return;
+    in_front_ = in_front;
+    if (in_front) {
+        audio_.set_asleep(false);
+        stage_.activate.emit();
+    } else {
+        // A window that is gone never hears the button come up.
+        stage_.release(stage_.pointer());
+        stage_.deactivate.emit();
+        audio_.set_asleep(true);
+    }
+    device_.set_in_front(in_front);
+}
+
+void DesktopHost::close() {
+    set_in_front(false);
+    stage_.exiting.emit();
+    if (!device_.exit_code()) device_.exit(0);
+}
+
+void DesktopHost::deliver_completions() {
+    audio_.deliver_completions();
+    share_.deliver_completions();
+    completions_.deliver();
+}
+
+}  // namespace host

@@ -1,0 +1,20 @@
+#include "host/desktop/display.h"
+
+namespace host {
+
+void Display::show(const platform::DrawList& items) {
+    const Letterbox layout(area_, window_.pixels());
+    if (!layout_ || layout_->scale != layout.scale) screen_.resize(area_, layout.scale);
+    if (layout_ != layout) invalidate();
+    layout_ = layout;
+
+    const std::vector<platform::Rect> changed = screen_.update(items);
+    if (valid_) {
+        window_.show_changes(screen_.image(), layout.origin, changed);
+    } else {
+        window_.show_all(screen_.image(), layout.origin);
+    }
+    valid_ = true;
+}
+
+}  // namespace host

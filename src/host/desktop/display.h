@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "host/desktop/letterbox.h"
+#include "host/desktop/window.h"
+#include "host/paint/screen.h"
+
+namespace host {
+
+/// Keeps a window showing one part of the stage, painted afresh for whatever size the window has.
+class Display {
+public:
+    Display(Window& window, platform::Painter& painter, const platform::Rect& area)
+        : window_(window), screen_(painter), area_(area) {}
+
+    const platform::Rect& area() const { return area_; }
+    platform::Point to_stage(platform::Point pixel) const { return Letterbox(area_, window_.pixels()).to_stage(pixel); }
+
+    /// The window has lost its contents.
+    void invalidate() { valid_ = false; }
+    bool valid() const { return valid_; }
+    /// Sends the window only what it lacks.
+    void show(const platform::DrawList& items);
+
+private:
+    Window& window_;
+    Screen screen_;
+    platform::Rect area_;
+    std::optional<Letterbox> layout_;
+    bool valid_ = false;
+};
+
+}  // namespace host
