@@ -98,6 +98,9 @@ struct Layer {
 
 class Painter;
 
+/// How far the outline of a box or a text may reach past its bounds.
+inline constexpr double widest_outline = 12;
+
 /// Shapes that always move together, such as one pose of a cat. The painter keeps each figure as a bitmap.
 struct Figure {
     std::vector<Layer> layers;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/push.h"
+
+namespace host {
+
+/// A desktop has no remote push.
+class NoPush : public platform::Push {
+public:
+    std::vector<std::string> styles() const override { return {}; }
+    void subscribe(std::function<void(const std::string&)>) override {}
+};
+
+}  // namespace host

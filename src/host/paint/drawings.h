@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "host/paint/cairo_handles.h"
+#include "host/paint/lru_cache.h"
+#include "host/paint/svg_source.h"
+
+namespace host {
+
+/// The SVG drawings. Each is rendered once into a list of Cairo operations, which replays quickly at any scale.
+/// The shapes handed in must hold a `platform::Drawing`.
+class Drawings {
+public:
+    explicit Drawings(const platform::Assets& assets) : source_(assets) {}
+
+    platform::Rect bounds(const platform::Shape& shape);
+    void paint(cairo_t* cr, const platform::Shape& shape);
+
+private:
+    static constexpr std::size_t most_recordings = 1500;
+
+    LruCache<Surface>::Ptr recording(const platform::Shape& shape);
+
+    SvgSource source_;
+    LruCache<Surface> recordings_{most_recordings};
+    std::unordered_map<std::uint64_t, platform::Rect> bounds_;
+};
+
+}  // namespace host

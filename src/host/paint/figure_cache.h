@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "host/paint/lru_cache.h"
+#include "platform/painter.h"
+
+namespace host {
+
+/// A painted figure, without its empty border.
+struct Bitmap {
+    platform::Image image;
+    /// Where its top-left corner lies, in pixels from the figure's origin.
+    platform::Point offset;
+    /// Tells it from every other bitmap.
+    std::uint64_t key = 0;
+};
+
+/// Figures as bitmaps at the window's scale.
+///
+/// A figure that stands still gets a bitmap with its own turn and size, which is copied pixel for pixel. While it is
+/// turning or growing, its upright bitmap is stretched instead, which is softer but needs no painting.
+class FigureCache {
+public:
+    struct Sprite {
+        std::shared_ptr<const Bitmap> bitmap;
+        /// From the bitmap's pixels to the window's.
+        platform::Matrix matrix;
+    };
+
+    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget)
+        : painter_(painter),
+          scale_(scale),
+          largest_bitmap_(static_cast<double>(byte_budget) / 8),
+          bitmaps_(byte_budget) {}
+
+    void next_frame();
+    /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
+    Sprite sprite(const platform::DrawItem& item);
+
+private:
+    bool deserves_own_bitmap(const platform::DrawItem& pose, std::uint64_t shape_key) const;
+    std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose);
+
+    platform::Painter& painter_;
+    double scale_;
+    /// In pixels.
+    double largest_bitmap_;
+    LruCache<Bitmap> bitmaps_;
+    /// The turns and sizes asked for in this frame and the one before.
+    std::unordered_set<std::uint64_t> seen_now_;
+    std::unordered_set<std::uint64_t> seen_before_;
+};
+
+}  // namespace host

@@ -1,0 +1,145 @@
+#include "host/paint/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/paint/cairo_handles.h"
+#include "platform/hash.h"
+
+namespace host {
+namespace {
+
+using platform::Rect;
+
+constexpr platform::Color paper = 0xF7F3E6FF;
+/// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs.
+constexpr std::size_t cached_screens = 9;
+constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
+
+Rect snapped(const Rect& r) {
+    const double left = std::round(r.left);
+    const double top = std::round(r.top);
+    return {left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
+}
+
+bool only_moves(const platform::Matrix& m) {
+    return m == platform::Matrix::translation(m.tx, m.ty);
+}
+
+/// The box of an item that is only an upright rectangle of one colour, such as a popup's dimming or a touch area.
+const platform::Box* plain_box(const platform::DrawItem& item) {
+    if (item.figure->layers.size() != 1 || item.matrix.b != 0 || item.tint.multiplier != 1) return nullptr;
+    const platform::Layer& layer = item.figure->layers.front();
+    const auto* box = std::get_if<platform::Box>(&layer.shape->content);
+    const bool as_drawn = only_moves(layer.matrix) && layer.tint == platform::Tint{};
+    return box != nullptr && as_drawn && box->radius == 0 && box->line == 0 ? box : nullptr;
+}
+
+/// Adds a rectangle, merged with those it overlaps.
+void add_damage(std::vector<Rect>& damage, Rect area) {
+    const auto overlaps = [&](const Rect& other) { return !other.intersected(area).empty(); };
+    for (auto it = std::ranges::find_if(damage, overlaps); it != damage.end();
+         it = std::ranges::find_if(damage, overlaps)) {
+        area = area.united(*it);
+        damage.erase(it);
+    }
+    damage.push_back(area);
+}
+
+}  // namespace
+
+void Screen::resize(const Rect& area, double scale) {
+    view_ = platform::Matrix::scaling(scale) * platform::Matrix::translation(-area.left, -area.top);
+    image_ = blank_image(
+        {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
+    cache_.emplace(painter_, scale,
+                   std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)));
+    fresh_ = true;
+}
+
+std::vector<Rect> Screen::update(const platform::DrawList& items) {
+    cache_->next_frame();
+    std::vector<Stamp> next;
+    next.reserve(items.size());
+    for (const platform::DrawItem& item : items) {
+        if (auto stamp = prepare(item)) next.push_back(std::move(*stamp));
+    }
+    std::vector<Rect> damage = fresh_ ? std::vector{whole()} : differences(next);
+    fresh_ = false;
+    shown_ = std::move(next);
+    for (const Rect& area : damage) repaint(area);
+    return damage;
+}
+
+std::optional<Screen::Stamp> Screen::prepare(platform::DrawItem item) {
+    item.matrix = view_ * item.matrix;
+    const Rect window = item.clip ? snapped(view_.apply(*item.clip)).intersected(whole()) : whole();
+    const Rect reach = item.matrix.apply(item.figure->bounds.grown(platform::widest_outline));
+    if (!item.matrix.invertible() || reach.intersected(window).empty()) return std::nullopt;
+
+    Stamp stamp{.alpha = item.tint.alpha};
+    platform::Hash key;
+    if (const platform::Box* box = plain_box(item)) {
+        stamp.color = box->fill;
+        if (box->fill != 0) stamp.area = snapped(item.matrix.apply(item.figure->bounds));
+    } else {
+        stamp.sprite = cache_->sprite(item);
+        const auto& [bitmap, matrix] = stamp.sprite;
+        const Rect own{0, 0, static_cast<double>(bitmap->image.size.width),
+                       static_cast<double>(bitmap->image.size.height)};
+        if (!own.empty()) stamp.area = only_moves(matrix) ? matrix.apply(own) : snapped(matrix.apply(own).grown(2));
+        key.add(bitmap->key, matrix);
+    }
+    stamp.area = stamp.area.intersected(window);
+    if (stamp.area.empty()) return std::nullopt;
+    stamp.key = key.add(stamp.color, stamp.alpha, stamp.area).value();
+    return stamp;
+}
+
+std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
+    // Stamps that both frames have, in the same order, are unchanged. Every other one is damage.
+    std::vector<Rect> damage;
+    auto unmatched = shown_.begin();
+    const auto skip_to = [&](auto end) {
+        for (; unmatched != end; ++unmatched) add_damage(damage, unmatched->area);
+    };
+    for (const Stamp& stamp : next) {
+        const auto twin = std::ranges::find(unmatched, shown_.end(), stamp.key, &Stamp::key);
+        if (twin == shown_.end()) {
+            add_damage(damage, stamp.area);
+        } else {
+            skip_to(twin);
+            ++unmatched;
+        }
+    }
+    skip_to(shown_.end());
+    return damage;
+}
+
+void Screen::repaint(const Rect& area) {
+    const Context context(cairo_create(surface_of(image_).get()));
+    cairo_t* cr = context.get();
+    clip(cr, area);
+    set_color(cr, paper);
+    cairo_paint(cr);
+
+    for (const Stamp& stamp : shown_) {
+        if (stamp.area.intersected(area).empty()) continue;
+        const Saved saved(cr);
+        clip(cr, stamp.area);
+        if (stamp.sprite.bitmap) {
+            transform(cr, stamp.sprite.matrix);
+            cairo_set_source_surface(cr, surface_of(stamp.sprite.bitmap->image).get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        } else {
+            set_color(cr, stamp.color);
+        }
+        cairo_paint_with_alpha(cr, stamp.alpha);
+    }
+}
+
+Rect Screen::whole() const {
+    return {0, 0, static_cast<double>(image_.size.width), static_cast<double>(image_.size.height)};
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/paint/figure_cache.h"
+
+namespace host {
+
+/// A window's pixels. Each update repaints only what differs from the frame before.
+class Screen {
+public:
+    explicit Screen(platform::Painter& painter) : painter_(painter) {}
+
+    /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
+    void resize(const platform::Rect& area, double scale);
+    /// Returns the rectangles that changed, in whole pixels: none for a still screen.
+    std::vector<platform::Rect> update(const platform::DrawList& items);
+
+    const platform::Image& image() const { return image_; }
+
+private:
+    /// One item, ready to be put on the screen: a bitmap, or else a flat colour.
+    struct Stamp {
+        FigureCache::Sprite sprite;
+        platform::Color color = 0;
+        double alpha = 1;
+        /// The pixels it may touch.
+        platform::Rect area;
+        /// Equal for stamps that leave the same pixels.
+        std::uint64_t key = 0;
+    };
+
+    std::optional<Stamp> prepare(platform::DrawItem item);
+    std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
+    void repaint(const platform::Rect& area);
+    platform::Rect whole() const;
+
+    platform::Painter& painter_;
+    platform::Matrix view_;
+    platform::Image image_;
+    std::optional<FigureCache> cache_;
+    std::vector<Stamp> shown_;
+    bool fresh_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include "host/paint/cairo_handles.h"
+
+namespace host {
+
+/// Lays text out in the game's typeface. The layout doesn't depend on the scale it is painted at.
+class Typesetter {
+public:
+    static constexpr const char* typeface = "MotoyaLMaru";
+
+    Typesetter();
+
+    bool fits(const platform::Text& text) const;
+    void paint(cairo_t* cr, const platform::Text& text) const;
+
+private:
+    GRef<PangoLayout> lay_out(const platform::Text& text) const;
+
+    GRef<PangoContext> context_;
+};
+
+}  // namespace host

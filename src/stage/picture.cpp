@@ -1,0 +1,17 @@
+#include "stage/picture.h"
+
+#include "stage/stage.h"
+
+namespace stage {
+
+Picture::Picture(Stage& stage, platform::Image image) : Node(stage) {
+    const Rect rect{0, 0, static_cast<double>(image.size.width), static_cast<double>(image.size.height)};
+    shape_ = platform::make_shape(platform::Raster{std::make_shared<platform::Image>(std::move(image)), rect});
+}
+
+platform::FigurePtr Picture::figure() const {
+    if (!figure_) figure_ = platform::make_figure(stage().painter(), {platform::Layer{.shape = shape_}});
+    return figure_;
+}
+
+}  // namespace stage
