@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/one_based.h"
+
+namespace platform {
+class Random;
+}
+
+/// Small helpers that keep no state.
+namespace mewcrest::MyUtil {
+
+/// The pieces of the trimmed `text` between each `kugiri` (separator), up to the first empty one.
+OneBased<std::string> textFieldToArray(std::string_view text, std::string_view kugiri = "\r");
+/// The rows of the trimmed `text`, which end in carriage returns, each split like `textFieldToArray`. An empty row
+/// ends the table, and an empty cell its row.
+Grid<std::string> textFieldToArrayArray(std::string_view text, std::string_view kugiri = ",");
+/// The finite decimal number that `text` spells, with nothing but blanks round it.
+std::optional<double> to_number(std::string_view text);
+
+/// A whole number from `nMin` to `nMax`, both included.
+int xGetRandom(platform::Random& random, int nMin, int nMax);
+
+/// `text` without the spaces and line breaks at its ends.
+std::string trim(std::string_view text);
+/// Hankaku to zenkaku: `text` with full-width digits.
+std::string Han2Zen(std::string_view text);
+std::string Han2Zen(int number);
+
+}  // namespace mewcrest::MyUtil

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/audio.h"
+
+namespace mewcrest {
+
+/// The volume levels, where 1 is a sound's own.
+inline constexpr double VOLME_0 = 0;
+inline constexpr double VOLME_100 = 1;
+inline constexpr double VOLME_250 = 2.5;
+
+/// One registered sound. It never overlaps itself.
+class MySound {
+public:
+    struct Setup {
+        std::string symbol;
+        double volume = VOLME_100;
+        /// Where every pass starts, in milliseconds.
+        double startTime = 0;
+        /// How many passes one play has.
+        int loops = 1;
+    };
+
+    MySound(platform::Audio& audio, Setup setup);
+
+    /// Loads the sound now and not at its first play.
+    void load();
+
+    void play() { start_pass(setup_.startTime); }
+    void _stop();
+    /// Pauses (chudan) a sound that is playing; `_rePlay` goes on from there.
+    void _chudan();
+    void _rePlay();
+    /// A muted sound plays on in silence.
+    void mute(bool muted);
+
+    /// Key points of a volume envelope, between which the volume runs in steps of 100 ms.
+    void startVol(double volume) { set_key(0, volume); }
+    void endVol(double volume) { set_key(last_step(), volume); }
+    void insertVol(double millisecond, double volume);
+    /// Stops the sound and forgets its envelope.
+    void reset();
+    /// Follows the envelope, once a frame.
+    void step();
+
+private:
+    void start_pass(double offset);
+    void finish_pass();
+    int last_step();
+    void set_key(int step, double volume);
+    double wanted_volume() const;
+    void update_volume();
+
+    platform::Audio& audio_;
+    Setup setup_;
+    std::unique_ptr<platform::Sound> sound_;
+    std::unique_ptr<platform::Channel> channel_;
+    int passes_done_ = 0;
+    std::optional<double> paused_at_;
+    bool muted_ = false;
+    double channel_volume_ = 0;
+    /// Volumes by step.
+    std::map<int, double> envelope_;
+    int envelope_step_ = 0;
+};
+
+}  // namespace mewcrest
