@@ -11,8 +11,8 @@ using platform::Rect;
 
 constexpr platform::Color paper = 0xF7F3E6FF;
 constexpr double gap = 10;
-/// Anything drawn further out is off every display.
-constexpr Rect largest_cell{-760, -760, 1520, 1960};
+/// Anything wider is a sheet laid over the whole display, such as a popup's dimming.
+constexpr double widest_picture = 2000;
 
 /// The frame as one picture, so that no script runs and nested symbols follow their parent.
 platform::FigurePtr pose_of(stage::Stage& stage, const std::string& entry) {
@@ -23,14 +23,20 @@ platform::FigurePtr pose_of(stage::Stage& stage, const std::string& entry) {
     return symbol->pose(stage.painter(), frame);
 }
 
+Rect extent_of(platform::Painter& painter, const platform::Figure& pose) {
+    std::vector<platform::Layer> layers = pose.layers;
+    std::erase_if(layers, [&](const platform::Layer& layer) { return painter.bounds(*layer.shape).width > widest_picture; });
+    return platform::make_figure(painter, std::move(layers))->bounds;
+}
+
 }  // namespace
 
 platform::Image draw_sheet(stage::Stage& stage, const std::vector<std::string>& entries, double scale) {
     if (entries.empty()) throw std::invalid_argument("a sheet needs a symbol");
     std::vector<platform::FigurePtr> poses;
     Rect cell;
-    for (const std::string& entry : entries) cell = cell.united(poses.emplace_back(pose_of(stage, entry))->bounds);
-    cell = cell.intersected(largest_cell).grown(gap);
+    for (const std::string& entry : entries) cell = cell.united(extent_of(stage.painter(), *poses.emplace_back(pose_of(stage, entry))));
+    cell = cell.grown(gap);
 
     const auto count = static_cast<double>(poses.size());
     const double columns = std::clamp(std::ceil(std::sqrt(count * 1.4 * cell.height / cell.width)), 1.0, count);

@@ -1,0 +1,90 @@
+#include <set>
+
+#include "play/player.h"
+#include "stage/clip.h"
+
+namespace {
+
+using namespace mewcrest;
+
+class Assets : public testing::Test {
+protected:
+    const platform::Figure& pose(const std::string& name, int frame) { return *library.symbol(name)->pose(painter, frame); }
+
+    std::size_t distinct_poses(const std::string& name) {
+        std::set<std::uint64_t> poses;
+        for (int frame = 1; frame <= library.symbol(name)->frames; ++frame) poses.insert(pose(name, frame).id);
+        return poses.size();
+    }
+
+    bool shows(const std::string& name, const std::string& drawing) {
+        return std::ranges::any_of(pose(name, 1).layers, [&](const platform::Layer& layer) {
+            const auto* art = std::get_if<platform::Drawing>(&layer.shape->content);
+            return art != nullptr && art->path.find(drawing) != std::string::npos;
+        });
+    }
+
+    Player player;
+    stage::Library& library = player->host.stage.library();
+    platform::Painter& painter = player->host.painter;
+};
+
+TEST_F(Assets, EverySymbolCanBeDrawnOnEveryFrameAndItsTextsFit) {
+    std::set<std::uint64_t> checked;
+    for (const std::string& name : library.names()) {
+        for (int frame = 1; frame <= library.symbol(name)->frames; ++frame) {
+            for (const platform::Layer& layer : pose(name, frame).layers) {
+                if (!checked.insert(layer.shape->id).second) continue;
+                // Asking what a finger would find there has the drawing rendered.
+                painter.covers(*layer.shape, painter.bounds(*layer.shape).center());
+                const auto* text = std::get_if<platform::Text>(&layer.shape->content);
+                if (text == nullptr || text->runs.empty()) continue;
+                EXPECT_TRUE(painter.fits(*text)) << name << ": " << text->runs.front().text;
+                EXPECT_GE(text->runs.front().size, 20) << name << ": " << text->runs.front().text;
+            }
+        }
+    }
+}
+
+TEST_F(Assets, EveryNameThatTheCodeBuildsExists) {
+    const std::vector<std::pair<std::vector<std::string>, int>> families{
+        {{"neko_", "neko_big_", "nekoKao", "nekoMitakoto", "nekoNatuiteiru"}, cat_count},
+        {{"gohan"}, food_count},
+        {{"stageMC"}, area_count},
+        {{"nioi_1_", "nioi_2_"}, 4},
+        {{"heart_1_", "heart_2_"}, 1}};
+    for (const auto& [prefixes, count] : families) {
+        for (const std::string& prefix : prefixes) {
+            for (int no = 1; no <= count; ++no) EXPECT_NO_THROW(library.symbol(prefix + std::to_string(no)));
+        }
+    }
+    for (const char* tune : {"main1", "main2", "main3", "main4", "main5", "main6", "main7", "map1", "title", "hiroba"}) {
+        EXPECT_NO_THROW(player.main().soundMaster.playBGM(tune));
+    }
+}
+
+TEST_F(Assets, EveryActionIsActed) {
+    const std::vector<std::pair<std::vector<std::string>, int>> families{
+        {{"stop", "walk", "run", "nige", "niou", "okoru", "ziwaziwa", "eat", "suwaru", "neru", "zyareru1", "zyareru2"}, cat_count},
+        {{"sp"}, 5},
+        {{"nekozyare"}, 11},
+        {{"omotya_"}, toy_count}};
+    for (const auto& [words, count] : families) {
+        for (const std::string& word : words) {
+            for (int no = 1; no <= count; ++no) EXPECT_GE(distinct_poses(word + std::to_string(no)), 3U) << word << no;
+        }
+    }
+}
+
+TEST_F(Assets, ACatAtPlayShowsTheFixedToyThatTheCatTableGivesIt) {
+    for (const CatMaster& cat : player.pro().tables.nekoMaster) {
+        for (int slot = 1; slot <= favourite_toys; ++slot) {
+            const int toy = cat.omotya[slot];
+            const std::string action = "zyareru" + std::to_string(slot) + std::to_string(cat.traits.no);
+            const bool fixed = toy > 3 && toy != 12;
+            EXPECT_EQ(shows(action, "#toy" + std::to_string(toy) + "_back"), fixed) << action;
+        }
+    }
+}
+
+}  // namespace
