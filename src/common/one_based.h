@@ -20,6 +20,9 @@ inline void check_number(int number, int count) {
 template <typename T>
 class OneBased {
 public:
+    using value_type = T;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
     OneBased() = default;
     OneBased(std::initializer_list<T> items) : items_(items) {}
 

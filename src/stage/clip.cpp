@@ -95,7 +95,7 @@ void Clip::enter(int frame) {
         Node& node = *instances_[index];
         node.present_ = element.present(frame);
         element.motion.drive(node, posed);
-        if (element.symbol && (element.sync || element.held_frame.animated())) {
+        if (element.symbol && (element.sync || element.shares_timeline || element.held_frame.animated())) {
             auto& nested = static_cast<Clip&>(node);
             nested.stop();
             nested.enter(element.nested_frame(posed));

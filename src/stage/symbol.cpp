@@ -48,6 +48,7 @@ bool Element::present(int parent_frame) const {
 int Element::nested_frame(int parent_frame) const {
     const int held = static_cast<int>(std::lround(held_frame.at(parent_frame)));
     if (held > 0) return std::min(held, symbol->frames);
+    if (shares_timeline) return parent_frame;
     int elapsed = parent_frame - 1;
     for (const Span span : spans) {
         if (sync && span.first <= parent_frame) elapsed = parent_frame - span.first;

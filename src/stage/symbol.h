@@ -32,6 +32,8 @@ struct Element {
     /// The frame on which a nested symbol is held; 0 lets it run.
     Track held_frame;
     bool sync = false;
+    /// A mere group of children, which move on the parent's own frames.
+    bool shares_timeline = false;
     bool visible = true;
     bool touchable = true;
     /// The index of the sibling that it is cut to.

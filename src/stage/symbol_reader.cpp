@@ -133,7 +133,7 @@ SymbolReader::Lineage SymbolReader::trace(const Value& definition, Bindings argu
     }
 }
 
-SymbolPtr SymbolReader::build(const std::string& name, const Lineage& lineage) {
+SymbolPtr SymbolReader::build(const std::string& name, const Lineage& lineage, int default_frames) {
     if (++depth_ > deepest_nesting) throw std::invalid_argument("it contains itself");
     const auto field = [&](const std::string& key) {
         const auto owner = std::ranges::find_if(lineage, [&](const Value& link) { return link.json().contains(key); });
@@ -142,7 +142,7 @@ SymbolPtr SymbolReader::build(const std::string& name, const Lineage& lineage) {
     const auto symbol = std::make_shared<Symbol>();
     symbol->name = name;
     symbol->class_name = field("class") ? field("class").text() : name;
-    if (const Value frames = field("frames")) symbol->frames = frames.whole();
+    symbol->frames = field("frames") ? field("frames").whole() : default_frames;
     if (const Value step = field("step")) symbol->step = step.whole();
     if (const Value bounds = field("bounds")) symbol->bounds = read_rect(bounds);
     if (symbol->frames < 1 || symbol->step < 1) throw std::invalid_argument("frames and step count from 1");
@@ -152,7 +152,7 @@ SymbolPtr SymbolReader::build(const std::string& name, const Lineage& lineage) {
 
     std::vector<Value> children;
     gather(field("children"), children);
-    for (const Value& child : children) symbol->elements.push_back(read_element(child));
+    for (const Value& child : children) symbol->elements.push_back(read_element(child, symbol->frames));
     for (std::size_t index = 0; index < children.size(); ++index) {
         symbol->elements[index].mask = find_mask(children[index]["mask"], symbol->elements);
     }
@@ -171,7 +171,7 @@ void SymbolReader::gather(const Value& children, std::vector<Value>& out) {
     }
 }
 
-Element SymbolReader::read_element(const Value& child) {
+Element SymbolReader::read_element(const Value& child, int parent_frames) {
     check_fields(child);
     const Json& fields = child.json();
     const Bindings with = bindings_of(child["with"]);
@@ -191,7 +191,8 @@ Element SymbolReader::read_element(const Value& child) {
     } else if (fields.contains("like")) {
         element.symbol = build("", trace(child, {}));
     } else if (fields.contains("children") || fields.contains("class")) {
-        element.symbol = build("", trace(child, with));
+        element.symbol = build("", trace(child, with), parent_frames);
+        element.shares_timeline = !fields.contains("frames");
     }
     if (const Value name = child["name"]) element.name = name.text();
     element.spans = read_spans(child["show"]);

@@ -32,9 +32,9 @@ private:
     const Declaration& declaration(const std::string& name) const;
 
     Lineage trace(const Value& definition, Bindings arguments);
-    SymbolPtr build(const std::string& name, const Lineage& lineage);
+    SymbolPtr build(const std::string& name, const Lineage& lineage, int default_frames = 1);
     void gather(const Value& children, std::vector<Value>& out);
-    Element read_element(const Value& child);
+    Element read_element(const Value& child, int parent_frames);
     std::shared_ptr<const platform::Shape> share(platform::Shape::Content content);
     const Scope& open_scope(const Scope& outer, Bindings names);
 

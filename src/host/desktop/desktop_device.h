@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/desktop/window.h"
+#include "host/memory.h"
 #include "platform/device.h"
 
 namespace host {
@@ -12,6 +13,7 @@ public:
     DesktopDevice(Window& window, platform::Size screen) : window_(window), facts_{.screen = screen} {}
 
     const platform::DeviceFacts& facts() const override { return facts_; }
+    std::size_t memory_in_use() const override { return resident_memory(); }
     void keep_awake() override {
         keeps_awake_ = true;
         window_.hold_off_screen_saver(true);

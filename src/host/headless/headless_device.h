@@ -4,6 +4,7 @@
 
 #include "host/completions.h"
 #include "host/headless/event_log.h"
+#include "host/memory.h"
 #include "platform/browser.h"
 #include "platform/device.h"
 #include "platform/notifications.h"
@@ -28,6 +29,7 @@ public:
     std::optional<int> exit_code() const { return exit_code_; }
 
     const platform::DeviceFacts& facts() const override { return facts_; }
+    std::size_t memory_in_use() const override { return resident_memory(); }
     void keep_awake() override {}
     void exit(int code) override { exit_code_ = code; }
 

@@ -3,36 +3,43 @@
 #include <librsvg/rsvg.h>
 
 namespace host {
-namespace {
 
-/// Narrows `area` down to where the recording leaves ink, by looking at a thumbnail of it.
-platform::Rect narrowed(cairo_surface_t* recording, const platform::Rect& area) {
-    constexpr int side = 128;
-    if (area.empty()) return area;
-    const platform::Matrix to_area{area.width / side, 0, 0, area.height / side, area.left, area.top};
-    const platform::Image thumbnail = blank_image({side, side});
-    const Context cr(cairo_create(surface_of(thumbnail).get()));
-    transform(cr.get(), to_area.inverted());
-    cairo_set_source_surface(cr.get(), recording, 0, 0);
-    cairo_paint(cr.get());
-    return to_area.apply(painted_area(thumbnail));
-}
+/// A drawing as a list of Cairo operations.
+struct Drawings::Recording {
+    Surface surface;
+    /// The drawing's point that was recorded at (0, 0).
+    platform::Point corner;
 
-platform::Rect measure(cairo_surface_t* recording) {
-    platform::Rect ink;
-    cairo_recording_surface_ink_extents(recording, &ink.left, &ink.top, &ink.width, &ink.height);
-    if (ink.width < SvgSource::part_view_box.width / 2) return ink;
-    // Cairo counts a translucent or clipped group as covering the whole view box.
-    constexpr double missed_by_thumbnail = 32;
-    return narrowed(recording, narrowed(recording, SvgSource::part_view_box).grown(missed_by_thumbnail));
-}
+    void paint(cairo_t* cr) const {
+        cairo_set_source_surface(cr, surface.get(), corner.x, corner.y);
+        cairo_paint(cr);
+    }
 
-}  // namespace
+    platform::Rect ink() const {
+        platform::Rect box;
+        cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
+        if (box.width < SvgSource::part_view_box.width / 2) return platform::Matrix::translation(corner.x, corner.y).apply(box);
+        // Cairo counts a translucent or clipped group as covering the whole view box.
+        constexpr double missed_by_thumbnail = 32;
+        return narrowed(narrowed(SvgSource::part_view_box).grown(missed_by_thumbnail));
+    }
+
+    /// Narrows `area` down to where there is ink, by looking at a thumbnail of it.
+    platform::Rect narrowed(const platform::Rect& area) const {
+        constexpr int side = 128;
+        const platform::Matrix to_area{area.width / side, 0, 0, area.height / side, area.left, area.top};
+        const platform::Image thumbnail = blank_image({side, side});
+        const Context cr(cairo_create(surface_of(thumbnail).get()));
+        transform(cr.get(), to_area.inverted());
+        paint(cr.get());
+        return to_area.apply(painted_area(thumbnail));
+    }
+};
 
 platform::Rect Drawings::bounds(const platform::Shape& shape) {
     if (const auto known = bounds_.find(shape.id); known != bounds_.end()) return known->second;
     const auto view_box = source_.view_box(std::get<platform::Drawing>(shape.content).path);
-    return bounds_[shape.id] = view_box ? *view_box : measure(recording(shape)->get());
+    return bounds_[shape.id] = view_box ? *view_box : recording(shape)->ink();
 }
 
 void Drawings::paint(cairo_t* cr, const platform::Shape& shape) {
@@ -40,17 +47,17 @@ void Drawings::paint(cairo_t* cr, const platform::Shape& shape) {
     // Cairo replays into a scratch surface as large as the clip, so keep that tight.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     clip(cr, bounds(shape).grown(1));
-    cairo_set_source_surface(cr, recording(shape)->get(), 0, 0);
-    cairo_paint(cr);
+    recording(shape)->paint(cr);
 }
 
-LruCache<Surface>::Ptr Drawings::recording(const platform::Shape& shape) {
+LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& shape) {
     if (auto known = recordings_.find(shape.id)) return known;
 
     const auto& drawing = std::get<platform::Drawing>(shape.content);
     const SvgSource::Document document = source_.extract(drawing);
     const platform::Rect& box = document.view_box;
-    const RsvgRectangle viewport{box.left, box.top, box.width, box.height};
+    // librsvg cuts translucent groups off at the surface's origin, so the view box is recorded from there on.
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
     Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     const Context cr(cairo_create(surface.get()));
 
@@ -61,7 +68,7 @@ LruCache<Surface>::Ptr Drawings::recording(const platform::Shape& shape) {
         const std::unique_ptr<GError, Releaser<g_error_free>> owned(error);
         throw platform::AssetError("the drawing \"" + drawing.path + "\": " + owned->message);
     }
-    return recordings_.keep(shape.id, std::move(surface), 1);
+    return recordings_.keep(shape.id, {std::move(surface), {box.left, box.top}}, 1);
 }
 
 }  // namespace host

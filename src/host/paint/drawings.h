@@ -18,12 +18,14 @@ public:
     void paint(cairo_t* cr, const platform::Shape& shape);
 
 private:
+    struct Recording;
+
     static constexpr std::size_t most_recordings = 1500;
 
-    LruCache<Surface>::Ptr recording(const platform::Shape& shape);
+    LruCache<Recording>::Ptr recording(const platform::Shape& shape);
 
     SvgSource source_;
-    LruCache<Surface> recordings_{most_recordings};
+    LruCache<Recording> recordings_{most_recordings};
     std::unordered_map<std::uint64_t, platform::Rect> bounds_;
 };
 

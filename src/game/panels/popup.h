@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/uses_main.h"
+
+namespace mewcrest {
+
+struct PopupFrames {
+    /// It stands here, and only here do its answers count.
+    int open = 0;
+    /// Closing plays from here...
+    int close = 0;
+    /// ...to here, where it hides itself.
+    int hidden = 0;
+};
+
+/// A clip that opens, stands, closes and hides. It starts hidden, and can be opened any number of times.
+class Popup : public GameClip {
+public:
+    /// It has reached its open frame, or its last one.
+    stage::Signal<> stood;
+    stage::Signal<> vanished;
+
+    /// Brings it to the front and plays it from frame 1.
+    void open();
+    void close();
+    /// Hides it at once, without its closing frames or `vanished`.
+    void dismiss();
+
+    /// From `open` until `close`.
+    bool is_open() const { return open_; }
+    bool standing() const { return open_ && frame() == frames_.open; }
+
+protected:
+    Popup(std::string_view symbol, PopupFrames frames, stage::Point at = {});
+
+    /// Registers a button that acts only while the popup stands.
+    void on_answer(stage::Node& button, std::function<void()> action);
+
+private:
+    PopupFrames frames_;
+    bool open_ = false;
+};
+
+/// A popup's ad. Whether there is one is decided at each opening, so the layout never changes under the player.
+class PopupAd : private UsesMain {
+public:
+    PopupAd(Ad& slot, stage::Node& placeholder) : slot_(slot), placeholder_(placeholder) {}
+
+    /// Asks whether ads have been loading, and keeps the answer.
+    bool decide() { return wanted_ = main.adManager.sinsaCheck(); }
+    bool wanted() const { return wanted_; }
+
+    /// Shows the ad over its placeholder, if it is wanted and the popup's scene is not being left.
+    void start(bool reloading = false);
+    void stop() { slot_._stop(); }
+
+private:
+    Ad& slot_;
+    stage::Node& placeholder_;
+    bool wanted_ = false;
+};
+
+}  // namespace mewcrest

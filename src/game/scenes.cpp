@@ -1,0 +1,18 @@
+#include "game/scenes.h"
+
+#include "common/border_text.h"
+#include "game/cats/neko_manager.h"
+#include "game/title/start_scene.h"
+#include "game/title/title_scene.h"
+
+namespace mewcrest::scenes {
+
+void register_all(SceneController& controller, stage::Library& library) {
+    library.bind<BorderText>("BorderText");
+    library.bind<NekoManager>("NekoManager");
+
+    controller.registScence<StartScene>(splash);
+    controller.registScence<TitleScene>(title);
+}
+
+}  // namespace mewcrest::scenes

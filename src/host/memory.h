@@ -1,0 +1,17 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace host {
+
+/// The bytes of this process that are in memory now.
+inline std::size_t resident_memory() {
+    std::size_t total_pages = 0;
+    std::size_t resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+    return resident_pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace host

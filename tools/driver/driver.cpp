@@ -1,0 +1,83 @@
+#include "driver/driver.h"
+
+#include <fstream>
+
+#include "driver/sheet.h"
+#include "stage/text_field.h"
+
+namespace drive {
+
+Driver::Driver(const Options& options, std::unique_ptr<host::Disk> disk)
+    : host(options.host, std::move(disk)),
+      main(host.stage.root().emplace<mewcrest::Main>(host.stage, options.settings)),
+      scale_(options.scale) {
+    activate();
+}
+
+void Driver::tick(int frames) {
+    for (; frames > 0; --frames) host.tick();
+}
+
+std::vector<platform::Rect> Driver::play() {
+    if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
+    tick();
+    return screen_->update(host.stage.draw_list());
+}
+
+void Driver::tap(stage::Point point) {
+    press(point);
+    release(point);
+}
+
+void Driver::tap(std::string_view path) {
+    const auto point = at(path);
+    if (!point) throw std::runtime_error((find(path).empty() ? "nothing visible is " : "no finger can reach ") + std::string(path));
+    tap(*point);
+}
+
+Nodes Driver::find(std::string_view path) const {
+    return visible_nodes(host.stage, [path](const stage::Node& node) { return matches(node, path); });
+}
+
+std::optional<stage::Point> Driver::at(stage::Node& node) const {
+    const auto spares_inner_buttons = [&](stage::Point, stage::Node& hit) {
+        for (stage::Node* inner = &hit; inner != &node; inner = inner->parent()) {
+            if (main.myClickManager.is_button(*inner)) return false;
+        }
+        return true;
+    };
+    const auto point = touch_point(node, host.display(), spares_inner_buttons);
+    return point ? point : touch_point(node, host.display(), [](stage::Point, stage::Node&) { return true; });
+}
+
+std::optional<stage::Point> Driver::at(std::string_view path) const {
+    for (stage::Node* node : find(path)) {
+        if (const auto point = at(*node)) return point;
+    }
+    return std::nullopt;
+}
+
+Nodes Driver::buttons() const {
+    return visible_nodes(host.stage, [this](stage::Node& node) { return main.myClickManager.is_button(node) && at(node); });
+}
+
+Nodes Driver::texts() const {
+    return visible_nodes(host.stage, [](stage::Node& node) { return dynamic_cast<stage::TextField*>(&node) != nullptr; });
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    write_png(file, host.painter.render(host.stage.draw_list(), host.display(), scale_));
+}
+
+void Driver::sheet(const std::filesystem::path& file, const std::vector<std::string>& symbols) {
+    write_png(file, draw_sheet(host.stage, symbols, scale_));
+}
+
+void Driver::write_png(const std::filesystem::path& file, const platform::Image& image) {
+    const platform::Bytes png = host.painter.encode_png(image);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace drive
