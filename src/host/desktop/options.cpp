@@ -2,7 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <sstream>
+
+#include "host/screen_option.h"
 
 namespace host {
 namespace {
@@ -13,18 +14,6 @@ std::filesystem::path user_folder(const char* variable, const char* usual) {
     if (chosen && chosen[0] == '/') return std::filesystem::path(chosen) / "mewcrest";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / usual / "mewcrest";
-}
-
-platform::Size parse_screen(const std::string& text) {
-    const auto sensible = [](int pixels) { return pixels >= 100 && pixels <= 8192; };
-    platform::Size size;
-    char times = 0;
-    std::istringstream in(text);
-    in >> size.width >> times >> size.height;
-    if (!in || !in.eof() || times != 'x' || !sensible(size.width) || !sensible(size.height)) {
-        throw CLI::ValidationError("--screen", "\"" + text + "\" is not WxH with each from 100 to 8192");
-    }
-    return size;
 }
 
 /// The game builds its addresses round a host, so a whole address in its place would fail without a word.

@@ -1,0 +1,75 @@
+#include "host/paint/screen.h"
+#include "stage/stage_fixture.h"
+
+namespace {
+
+class Painting : public StageTest {
+protected:
+    static constexpr stage::Rect area{0, 0, 100, 100};
+
+    static std::uint32_t pixel(const platform::Image& image, int x, int y) {
+        return image.pixels.at(y * image.size.width + x);
+    }
+};
+
+TEST_F(Painting, APartIsStyledAndFreedOfItsSheet) {
+    assets.write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10"/></svg>)");
+    assets.write("art/sheet.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">
+        <g id="pair" transform="translate(500 500)">
+          <use href="dots.svg#dot" class="fur" fill="red"/>
+          <g transform="scale(2)"><rect x="-20" y="-5" width="10" height="10" opacity=".5"/></g>
+        </g>
+        <rect id="other" width="900" height="900"/></svg>)svg");
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"art": "sheet#pair", "x": 50, "y": 50, "style": {".fur": {"fill": "#00FF00"}}}]}})");
+    const platform::Image image = host->stage.render(clip, area);
+    EXPECT_EQ(pixel(image, 50, 50), 0xFF00FF00U);
+    EXPECT_NEAR(pixel(image, 12, 50) >> 24U, 128, 1);
+    EXPECT_EQ(pixel(image, 90, 90), 0U);
+    EXPECT_NEAR(clip.width(), 50, 3);
+}
+
+TEST_F(Painting, APictureSurvivesPngAndDamageGivesNothing) {
+    stage::Clip& clip = show(R"({"it": {"children": [{"box": [50, 50], "fill": "#C86400", "brightness": -0.5}]}})");
+    const platform::Image image = host->stage.render(clip, area);
+    EXPECT_NEAR((pixel(image, 10, 10) >> 16U) & 0xFFU, 100, 1);
+
+    const platform::Bytes png = host->painter.encode_png(image);
+    std::optional<platform::Image> decoded;
+    const stage::Handle decoding = host->stage.decode(png, [&](auto result) { decoded = std::move(result); });
+    EXPECT_FALSE(decoded);
+    tick();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, image.pixels);
+    EXPECT_FALSE(host->painter.decode_png({png.begin(), png.end() - 40}));
+    EXPECT_FALSE(host->painter.decode_png({1, 2, 3}));
+}
+
+TEST_F(Painting, TheScreenRepaintsOnlyWhatChangedAndEndsUpAsAFreshPaintWould) {
+    stage::Clip& clip = show(R"({"it": {"frames": 12, "stops": [12], "children": [
+        {"box": [100, 100], "fill": "#336699"},
+        {"name": "red", "box": [20, 20], "radius": 5, "fill": "#FF0000", "keys": {"1": {"x": 0}, "12": {"x": 44}}},
+        {"box": [20, 20], "radius": 5, "x": 50, "fill": "#00FF00", "keys": {"3": {"scale": 1}, "9": {"scale": 1.5}}},
+        {"box": [20, 20], "y": 60, "fill": "#0000FF80", "show": [1, 6]}]}})");
+    const auto fresh_screen = [&] {
+        auto screen = std::make_unique<host::Screen>(host->painter);
+        screen->resize(area, 2);
+        // The second paint sharpens what the first one stretched.
+        for (int pass = 0; pass < 2; ++pass) screen->update(host->stage.draw_list());
+        return screen;
+    };
+    const auto screen = fresh_screen();
+    tick();
+    EXPECT_THAT(screen->update(host->stage.draw_list()), testing::ElementsAre(stage::Rect{0, 0, 48, 40}));
+    for (int frame = 0; frame < 14; ++frame) {
+        tick();
+        screen->update(host->stage.draw_list());
+    }
+    EXPECT_THAT(screen->update(host->stage.draw_list()), testing::IsEmpty());
+    clip.child("red").raise();
+    screen->update(host->stage.draw_list());
+    EXPECT_EQ(screen->image().pixels, fresh_screen()->image().pixels);
+    EXPECT_EQ(pixel(screen->image(), 110, 20), 0xFFFF0000U);
+}
+
+}  // namespace
