@@ -2,6 +2,7 @@
 
 #include "common/border_text.h"
 #include "game/cats/neko_manager.h"
+#include "game/island/shimanai_scene.h"
 #include "game/map/shi_map_scene.h"
 #include "game/title/start_scene.h"
 #include "game/title/title_scene.h"
@@ -15,6 +16,7 @@ void register_all(SceneController& controller, stage::Library& library) {
     controller.registScence<StartScene>(splash);
     controller.registScence<TitleScene>(title);
     controller.registScence<ShiMapScene>(map);
+    controller.registScence<ShimanaiScene>(island);
 }
 
 }  // namespace mewcrest::scenes

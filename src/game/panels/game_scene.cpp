@@ -32,6 +32,13 @@ stage::Clip& GameScene::add_effect(std::string_view symbol, stage::Point at) {
     return effect;
 }
 
+stage::Clip& GameScene::add_overlay(std::string_view symbol, std::string instance_name, stage::Point at) {
+    stage::Clip& overlay = popups_.add_symbol(symbol, at);
+    overlay.name = std::move(instance_name);
+    overlay.touchable = false;
+    return overlay;
+}
+
 void GameScene::open_settings() {
     hedder.clip.raise();
     settei_te.show();

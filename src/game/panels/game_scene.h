@@ -62,6 +62,8 @@ public:
     }
     /// A library symbol that plays once there and removes itself.
     stage::Clip& add_effect(std::string_view symbol, stage::Point at);
+    /// A library symbol in front of the popups, which lets touches through.
+    stage::Clip& add_overlay(std::string_view symbol, std::string instance_name, stage::Point at);
 
     /// Shows a line in the speech bubble, for the scene's usual time.
     void hukidasi_dasu(std::string_view txt) { hukidasi.say(txt, bubble_time_); }

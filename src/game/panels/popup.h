@@ -41,6 +41,11 @@ private:
     bool open_ = false;
 };
 
+/// For a popup that is made on first use.
+inline bool is_open(const Popup* popup) {
+    return popup != nullptr && popup->is_open();
+}
+
 /// A popup's ad. Whether there is one is decided at each opening, so the layout never changes under the player.
 class PopupAd : private UsesMain {
 public:

@@ -45,6 +45,10 @@ void Camera::set_enabled(bool enabled) {
     button_.stop_at(enabled ? ready_frame : off_frame);
 }
 
+void Camera::show_viewfinder(bool shown) {
+    viewfinder_.visible = shown && photo_mode();
+}
+
 bool Camera::photo_dousuru() const {
     return popup_.pending();
 }

@@ -1,0 +1,35 @@
+#include "game/island/cat_card_pop.h"
+
+namespace mewcrest {
+namespace {
+
+/// The frames of the body: the picture beside the texts to leave room for the ad, or large above them.
+constexpr int compact_frame = 1;
+constexpr int roomy_frame = 2;
+
+}  // namespace
+
+CatCardPop::CatCardPop(std::string_view symbol, PopupFrames frames, const std::string& prefix, std::string news)
+    : Popup(symbol, frames, {-100, -100}),
+      body_(child<stage::Clip>(prefix + "_main")),
+      matome_(body_.child<stage::Clip>(prefix + "_matome")),
+      ad_backing_(body_.child(prefix + "_koukokuura")) {
+    name = prefix + "_pop";
+    on_frame(frames.open, [this] { ad_.start(); });
+    on_click(matome_.child("twitter_btn"), [this, news = std::move(news)] {
+        sound("click");
+        main.share(pro.tables.erea_nameArr[pro.erabareta] + "で" + pro.tables.nekoMaster[cat_].name + news);
+    });
+}
+
+void CatCardPop::present(int cat, double y_without_ad) {
+    cat_ = cat;
+    const bool with_ad = ad_.decide();
+    body_.stop_at(with_ad ? compact_frame : roomy_frame);
+    matome_.y = with_ad ? y_with_ad_ : y_without_ad;
+    ad_backing_.visible = with_ad;
+    picture_.show(main.bitmapDataMaster.getNekoBitMapDataBig(cat));
+    open();
+}
+
+}  // namespace mewcrest

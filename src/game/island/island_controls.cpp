@@ -1,0 +1,69 @@
+#include "game/island/island_controls.h"
+
+#include "game/island/dish.h"
+#include "game/island/notes.h"
+#include "game/notebook/syousai_pop_direct.h"
+
+namespace mewcrest {
+namespace {
+
+std::array<stage::Node*, 4> buttons_of(const GameScene& scene) {
+    return {&scene.hedder.settei_btn, &scene.hedder.osusume_btn, &scene.hudder.album_btn, &scene.hudder.back_btn()};
+}
+
+}  // namespace
+
+IslandControls::IslandControls(GameScene& scene, const Dish& dish) : scene_(scene), dish_(dish) {
+    on_click(scene.hedder.settei_btn, [this] { menuKyoka_ ? scene_.open_settings() : refuse(); });
+    on_click(scene.hedder.osusume_btn, [this] { menuKyoka_ ? scene_.open_app_wall() : refuse(); });
+    on_click(scene.hudder.album_btn, [this] { _album_btn(); });
+    on_click(scene.hudder.back_btn(), [this] { _back_btn(); });
+    for (stage::Node* button : buttons_of(scene_)) set_greyed(*button, true);
+}
+
+void IslandControls::light_up() {
+    for (stage::Node* button : buttons_of(scene_)) set_greyed(*button, false);
+}
+
+void IslandControls::show_way_back() {
+    allow_leaving(true);
+    set_greyed(scene_.hudder.back_btn(), false);
+}
+
+void IslandControls::set_shopping(bool shopping) {
+    shopping_ = shopping;
+    set_greyed(scene_.hudder.album_btn, shopping || !menuKyoka_);
+}
+
+void IslandControls::syousai_dasu() {
+    if (syousaiKyoka_) scene_.first_use(syousai_pop_, notebook).re_set();
+}
+
+void IslandControls::close_menus() {
+    notebook.force_close();
+    if (scene_.settei_te.is_open()) scene_.settei_te.close();
+}
+
+bool IslandControls::holding_cat() const {
+    return notebook.is_open() || scene_.settei_te.is_open() || is_open(map_keikoku_) || is_open(syousai_pop_) ||
+           main.adManager._is_disp_jishaWall() || main.adManager._is_disp_interAdMC();
+}
+
+void IslandControls::_album_btn() {
+    if (menuKyoka_) shopping_ ? refuse() : notebook.open();
+}
+
+void IslandControls::_back_btn() {
+    if (!mapKyoka_) return refuse();
+    if (pro.tut7) pro.tut8 = true;
+    if (!dish_.holds_food()) return go_to_map();
+    sound("popOn");
+    scene_.first_use(map_keikoku_, [this] { go_to_map(); }).open();
+}
+
+void IslandControls::go_to_map() const {
+    sound("modoru");
+    main.sceneController.toScene(scenes::map);
+}
+
+}  // namespace mewcrest

@@ -1,0 +1,113 @@
+#include "play/island_play.h"
+
+using namespace mewcrest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+void play_up_to(Player& player, TutorialStretch end) {
+    player.pass_title();
+    for (int stretch = 0; stretch < static_cast<int>(end); ++stretch) {
+        play_tutorial_stretch(player, static_cast<TutorialStretch>(stretch));
+    }
+}
+
+/// The tutorial has left one friend behind, and the map and an area can be used.
+void expect_a_working_game(Player& player) {
+    player.close_and_restart();
+    const SaveRecord record = player.stored();
+    EXPECT_TRUE(record.tutEnd);
+    EXPECT_EQ(record.okane, 900);
+    EXPECT_EQ(record.natukineko, 1);
+    EXPECT_TRUE(record.neko[1].hazimete);
+    EXPECT_EQ(record.neko[1].natsuki, 40);
+    EXPECT_EQ(record.neko[1].deattakaisu, 1);
+    EXPECT_NE(record.neko[1].zikan, "???");
+    EXPECT_EQ(static_cast<int>(record.konkai_nyuka), 0);
+
+    player.pass_title();
+    enter_area(player, 3);
+}
+
+TEST(IslandTutorial, ANewPlayerPlaysItThrough) {
+    Player player;
+    player.pass_title();
+    play_tutorial(player);
+    expect_a_working_game(player);
+}
+
+class KilledBefore : public testing::TestWithParam<TutorialStretch> {};
+
+TEST_P(KilledBefore, ItResumesThereAndEndsOnAWorkingMap) {
+    Player player;
+    play_up_to(player, GetParam());
+    for (int restart = 0; restart < 2; ++restart) {
+        player.kill_and_restart();
+        player.pass_title();
+    }
+    EXPECT_EQ(player.text("hedder.syozi_money"), GetParam() <= TutorialStretch::first_food ? "１０００" : "９００");
+    play_tutorial(player, GetParam());
+    expect_a_working_game(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(IslandTutorial, KilledBefore,
+                         testing::Values(TutorialStretch::discovery, TutorialStretch::first_food,
+                                         TutorialStretch::first_meal, TutorialStretch::farewell,
+                                         TutorialStretch::last_words));
+
+TEST(IslandTutorial, AllowsOneControlAtATime) {
+    Player player;
+    play_up_to(player, TutorialStretch::first_meal);
+    read_tutorial(player);
+    player.sounds();
+    for (const char* refused : {"settei_btn", "osusume_btn", "hudder.back_btn", "camera_btn"}) {
+        player.tap(refused);
+        EXPECT_THAT(player.sounds(), ElementsAre("keikokuSound")) << refused;
+    }
+    for (const char* ignored : {"album_btn", "gohan_btn", "move_erea.neko_1"}) {
+        player.tap(ignored);
+        EXPECT_THAT(player.sounds(), IsEmpty()) << ignored;
+    }
+
+    player.tap("aogu");
+    EXPECT_FALSE(player.sees("tut_yubi"));
+    player.until_seen("niou1");
+    player.sounds();
+    player.tap("aogu");
+    EXPECT_THAT(player.sounds(), ElementsAre("keikokuSound"));
+
+    read_tutorial(player);
+    fan_until(player, [&] { return player.sees("neko_1.walk1"); }, "the cat to set off");
+    player->tick(24 * 30);
+    fan_until_it_eats(player);
+}
+
+TEST(IslandTutorial, TheBonusFillsTheResultStepByStep) {
+    Player player;
+    play_up_to(player, TutorialStretch::farewell);
+    const auto figures = [&] {
+        return std::vector{player.text("up_txt"), player.text("_natuki"), player.text("natuki_txt")};
+    };
+    read_tutorial(player);
+    player->tick(48);
+    EXPECT_THAT(figures(), ElementsAre("＋３", "3", "3/40"));
+    player->tick(1);
+    EXPECT_THAT(figures(), ElementsAre("＋４０", "40", "3/40"));
+    player->tick(48);
+    EXPECT_THAT(figures(), ElementsAre("＋４０", "40", "40/40"));
+    EXPECT_FALSE(player.sees("gohan_tabeta.back_btn"));
+    player->tick(24);
+    EXPECT_TRUE(player.sees("tut_keikoku"));
+}
+
+TEST(IslandTutorial, EveryPageFitsItsPanel) {
+    Player player;
+    for (int page = 4; page <= 13; ++page) {
+        stage::Clip& sheet = player.main().add_symbol("tut_page" + std::to_string(page));
+        EXPECT_THAT(player.overflowing_texts(), IsEmpty()) << page;
+        sheet.remove();
+    }
+}
+
+}  // namespace
