@@ -123,7 +123,7 @@ void Input_Pop::_cancel() {
 
 void Input_Pop::set_script(kana::Script script) {
     script_ = script;
-    for (OneLine* line : lines_) line->label(script);
+    for (OneLine* line : lines_) line->show_keys(script);
     kana_btn_.stop_at(script == kana::Script::hiragana ? offers_katakana : offers_hiragana);
 }
 

@@ -12,10 +12,10 @@ OneLine::OneLine(int row, const stage::Point& down, std::function<void(const kan
             if (is_tap(down, click.position)) type({script_, row_, column});
         });
     }
-    label(script_);
+    show_keys(script_);
 }
 
-void OneLine::label(kana::Script script) {
+void OneLine::show_keys(kana::Script script) {
     script_ = script;
     for (int column = 0; column < kana::columns; ++column) {
         labels_[column]->set_text(kana::character({script, row_, column}));

@@ -14,7 +14,7 @@ public:
     /// `down` is where the keyboard was last pressed. `type` gets each key that is tapped.
     OneLine(int row, const stage::Point& down, std::function<void(const kana::Letter&)> type);
 
-    void label(kana::Script script);
+    void show_keys(kana::Script script);
 
 private:
     /// False for the end of a drag, during which the key has stayed under the finger.
