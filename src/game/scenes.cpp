@@ -2,6 +2,7 @@
 
 #include "common/border_text.h"
 #include "game/cats/neko_manager.h"
+#include "game/plaza/atsumaru_scene.h"
 #include "game/title/start_scene.h"
 #include "game/title/title_scene.h"
 
@@ -13,6 +14,7 @@ void register_all(SceneController& controller, stage::Library& library) {
 
     controller.registScence<StartScene>(splash);
     controller.registScence<TitleScene>(title);
+    controller.registScence<AtsumaruScene>(plaza);
 }
 
 }  // namespace mewcrest::scenes

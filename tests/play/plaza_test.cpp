@@ -168,7 +168,8 @@ TEST(PlazaToys, StayOnTheLawnOfEveryDisplay) {
         double side;
         double bottom;
     };
-    for (const auto& [screen, side, bottom] : {Case{{640, 960}, 0, 770}, {{640, 1136}, 0, 858}, {{720, 960}, 40, 770}}) {
+    for (const auto& [screen, side, bottom] :
+         {Case{{640, 960}, 0, 770}, {{640, 1136}, 0, 858}, {{720, 960}, 40, 770}}) {
         drive::Options options;
         options.host.facts.screen = screen;
         PlazaVisit player(options);

@@ -19,8 +19,9 @@ public:
     using Player::Player;
 
     /// Restarts with these cats visiting and these toys out, changed further by `change`, and goes there.
-    void arrive(const std::vector<int>& cats, const std::vector<Toy>& toys = {},
-                const std::function<void(mewcrest::SaveRecord&)>& change = [](auto&) {});
+    void arrive(
+        const std::vector<int>& cats, const std::vector<Toy>& toys = {},
+        const std::function<void(mewcrest::SaveRecord&)>& change = [](auto&) {});
     /// From the map, until the scene has just started.
     void enter();
     void wait_out_greeting();

@@ -26,7 +26,10 @@ Camera::Subjects nearest(const PlazaCats& cats, const CollisionBox& viewfinder) 
 
 Camera::Rules plaza_photo_rules(const Hub& hub, const PlazaCats& cats) {
     return {.share_prefix = "広場で、",
-            .viewfinder_start = [&hub] { return stage::Point{hub.displayWidth / 2.0, hub.displayHeight / 2.0}; },
+            .viewfinder_start =
+                [&hub] {
+                    return stage::Point{hub.displayWidth / 2.0, hub.displayHeight / 2.0};
+                },
             .subjects = [&cats](const CollisionBox& viewfinder) { return nearest(cats, viewfinder); },
             .warn_when_full = true,
             .keep_delay = 500};
