@@ -4,6 +4,7 @@
 #include "game/cats/neko_manager.h"
 #include "game/island/shimanai_scene.h"
 #include "game/map/shi_map_scene.h"
+#include "game/plaza/atsumaru_scene.h"
 #include "game/title/start_scene.h"
 #include "game/title/title_scene.h"
 
@@ -17,6 +18,7 @@ void register_all(SceneController& controller, stage::Library& library) {
     controller.registScence<TitleScene>(title);
     controller.registScence<ShiMapScene>(map);
     controller.registScence<ShimanaiScene>(island);
+    controller.registScence<AtsumaruScene>(plaza);
 }
 
 }  // namespace mewcrest::scenes
