@@ -8,7 +8,6 @@
 namespace mewcrest {
 namespace {
 
-constexpr int max_encounters = 999;
 /// How far to either side of the eating cat its hearts rise.
 constexpr double heart_offset = 40;
 

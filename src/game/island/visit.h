@@ -12,7 +12,7 @@ namespace mewcrest {
 class gohanPop;
 
 /// The course of a visit to an area with a cat: meeting it, setting out a food, fanning, the meal and its leaving.
-class Visit : private UsesMain, private IslandNeko::Watcher {
+class Visit final : private UsesMain, private IslandNeko::Watcher {
 private:
     ShimanaiScene& scene_;
 

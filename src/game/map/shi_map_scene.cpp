@@ -32,6 +32,7 @@ ShiMapScene::ShiMapScene()
     on_click_after_tutorial(hedder.osusume_btn, [this] { open_app_wall(); });
     on_click_after_tutorial(child("situmon_btn"), [this] { _situmon_btn(); });
     on_click(hudder.album_btn, [this] {
+        if (pro.tutEnd) notebook_.open();
     });
     grey_for_tutorial(hudder.album_btn);
 
@@ -68,6 +69,7 @@ void ShiMapScene::_start() {
 void ShiMapScene::play_loop() {
     if (until_review_.step()) ask_for_review();
     hukidasi.step();
+    notebook_.step();
     if (situmon_pop_ != nullptr) situmon_pop_->play_loop();
     tutorial_.step();
     icons_.step();

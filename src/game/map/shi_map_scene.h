@@ -4,6 +4,7 @@
 #include "game/map/map_popups.h"
 #include "game/map/map_tutorial.h"
 #include "game/map/situmon_pop.h"
+#include "game/notebook/notebook_host.h"
 #include "game/panels/hirobain_pop.h"
 
 namespace mewcrest {
@@ -48,6 +49,7 @@ private:
 
     AreaIcons icons_{child<stage::Container>("icons")};
     MapTutorial tutorial_;
+    NotebookHost notebook_{*this, {}};
 
     simain_popup* simain_pop_ = nullptr;
     hirobainPop* hirobain_pop_ = nullptr;

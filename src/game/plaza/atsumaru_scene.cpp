@@ -99,7 +99,7 @@ void AtsumaruScene::end_greeting() {
     if (std::ranges::none_of(pro.neko, [](const CatRecord& cat) { return cat.deai && cat.fully_fond(); })) {
         add_popup<setumeiH>().open();
     }
-    if (!pro.omiyage_dasita) {
+    if (!main.so.data.omiyage_dasita) {
         first_use(omiyage_setumei_, *this).show();
         listening_.push_back(omiyage_setumei_->closed.connect([this] { show_controls(); }));
     }
