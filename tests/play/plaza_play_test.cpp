@@ -158,6 +158,7 @@ TEST_F(PlazaPlay, ACatThatTakesOneToyLeavesAnotherInTheHand) {
 
     put_away(box);
     EXPECT_EQ(cat(1).asonderuNo(), 0);
+    park(1);
     place(box);
     EXPECT_EQ((*this)->find("move_erea.omotya_4").size(), 2U) << "the toy and its picture";
 }

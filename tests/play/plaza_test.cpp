@@ -85,6 +85,7 @@ TEST(Plaza, AStayCountsFromTheFirstSightOfTheCat) {
 TEST(Plaza, SomeEntriesFindSomethingDroppedUntilTheFloorIsFull) {
     PlazaVisit player;
     player.arrive({});
+    while (!player.pro().omiyage_kioku.empty()) player.pro().omiyage_kioku.remove_at(1);
     std::set<int> gains;
     for (int visit = 0; visit < 20; ++visit) {
         const int before = player.pro().omiyage_kioku.count();

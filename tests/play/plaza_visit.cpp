@@ -54,8 +54,8 @@ PlazaNeko& PlazaVisit::cat(int no) {
 PlazaNeko& PlazaVisit::bring(int no, stage::Point at) {
     PlazaNeko& brought = cat(no);
     brought.set_held(false);
-    brought.stop_playing();
     brought.move_to(at);
+    brought.stop_playing();
     return brought;
 }
 
