@@ -106,9 +106,10 @@ TEST_F(PlazaPlay, AChaseEndsEvenIfTheToyLeavesASecondTimeAfterLyingThere) {
 TEST_F(PlazaPlay, AFixedToyHoldsOneCatForTenSecondsAndThenRests) {
     start({2, 16}, {{box, middle}});
     bring(16, middle + Point{10, 5});
-    bring(2, middle - Point{10, 5});
+    bring(2, middle - Point{10, 5}).face_right(true);
     tick();
     EXPECT_EQ(cat(2).position(), middle);
+    EXPECT_EQ(cat(2).scale_x, 1) << "the box is mirrored";
     EXPECT_EQ(cat(16).asonderuNo(), 0);
     EXPECT_FALSE(toy(box).visible);
     park(16);
@@ -123,13 +124,15 @@ TEST_F(PlazaPlay, ACatThatRefusesAFixedToyShowsItAndPutsTheOthersOff) {
     start({1, 3}, {{box, middle}});
     bring(3, middle);
     tick();
-    const stage::Node& mark = get("no_hannou");
+    const stage::NodePtr mark = get("no_hannou").shared_from_this();
     tick(10);
-    EXPECT_EQ(mark.position(), cat(3).position() - (Point{0, cat(3).height() / 2}));
+    EXPECT_EQ(mark->position(), cat(3).position() - (Point{0, cat(3).height() / 2}));
 
     // The mark fades before the cat may show another.
     EXPECT_EQ(frames_at(3, middle, [&] { return !sees("no_hannou"); }), 57 - 10);
-    EXPECT_EQ(frames_at(3, middle, [&] { return sees("no_hannou"); }), 3 * second - 57);
+    const Point faded_at = mark->position();
+    EXPECT_EQ(frames_at(3, middle + Point{20, 0}, [&] { return sees("no_hannou"); }), 3 * second - 57);
+    EXPECT_EQ(mark->position(), faded_at);
     park(3);
     EXPECT_GE(frames_at(1, middle, [&] { return cat(1).asonderuNo() == box; }), 7 * second);
 }
@@ -156,8 +159,10 @@ TEST_F(PlazaPlay, ACatThatTakesOneToyLeavesAnotherInTheHand) {
     drag({320, 300}, {200, 300});
     EXPECT_EQ(toy(wool).position(), far_away);
 
+    const auto old_box = toy(box).weak_from_this();
     put_away(box);
     EXPECT_EQ(cat(1).asonderuNo(), 0);
+    EXPECT_TRUE(old_box.expired()) << "still in the depth order";
     park(1);
     place(box);
     EXPECT_EQ((*this)->find("move_erea.omotya_4").size(), 2U) << "the toy and its picture";

@@ -6,8 +6,12 @@ namespace {
 
 using namespace mewcrest;
 using stage::Point;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 constexpr int second = PlazaVisit::second;
 
@@ -85,7 +89,6 @@ TEST(Plaza, AStayCountsFromTheFirstSightOfTheCat) {
 TEST(Plaza, SomeEntriesFindSomethingDroppedUntilTheFloorIsFull) {
     PlazaVisit player;
     player.arrive({});
-    while (!player.pro().omiyage_kioku.empty()) player.pro().omiyage_kioku.remove_at(1);
     std::set<int> gains;
     for (int visit = 0; visit < 20; ++visit) {
         const int before = player.pro().omiyage_kioku.count();
@@ -202,6 +205,38 @@ TEST(PlazaToys, APressInPhotoModeHoldsNone) {
     player.drag({500, 330}, {400, 400});
     EXPECT_EQ(player.toy(1).position(), (Point{100, 340}));
     EXPECT_TRUE(player.sees("toy_btn"));
+}
+
+TEST(PlazaCats, TricksSulksAndNapsLastTheirTimes) {
+    PlazaVisit player;
+    player.arrive({1, 2, 3, 4, 5, 6});
+    struct Watch {
+        const PlazaNeko& cat;
+        Action action = cat.action();
+        int frames = 0;
+        std::map<Action, std::set<int>> lengths;
+    };
+    std::vector<Watch> watches;
+    for (int no = 1; no <= 6; ++no) watches.push_back({player.bring(no, {320, 500})});
+    for (int frame = 0; frame < 60 * 60 * second; ++frame) {
+        player->tick();
+        for (Watch& watch : watches) {
+            ++watch.frames;
+            const Action last = std::exchange(watch.action, watch.cat.action());
+            if (last != watch.action) watch.lengths[last].insert(std::exchange(watch.frames, 0));
+        }
+    }
+
+    // A trick's frames, with two seconds on its pause. The kitten spins one to five rounds more.
+    const std::vector<std::set<int>> tricks{{66}, {83}, {78}, {63, 100}, {104, 138, 172, 206, 240}, {}};
+    for (Watch& watch : watches) {
+        SCOPED_TRACE(watch.cat.myNumber);
+        const std::set<int>& expected = tricks[watch.cat.myNumber - 1];
+        EXPECT_THAT(watch.lengths[Action::sp], testing::IsSubsetOf(expected));
+        EXPECT_GE(watch.lengths[Action::sp].size(), std::min<std::size_t>(expected.size(), 2));
+        EXPECT_THAT(watch.lengths[Action::okoru], ElementsAre(5 * second));
+        EXPECT_THAT(watch.lengths[Action::neru], Each(AllOf(Ge(10 * second), Le(30 * second))));
+    }
 }
 
 TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {

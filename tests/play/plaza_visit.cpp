@@ -6,8 +6,10 @@ using namespace mewcrest;
 
 void PlazaVisit::arrive(const std::vector<int>& cats, const std::vector<Toy>& toys,
                         const std::function<void(SaveRecord&)>& change) {
+    const double now = main().now();
     restart_with([&](SaveRecord& record) {
         finish_tutorial(record);
+        record.saigono_kidou = now;
         record.omiyage_dasita = record.review = true;
         record.deruArr = {};
         record.setti_omotya = {};

@@ -44,6 +44,13 @@ PlazaNeko::PlazaNeko(int no, OneBased<stage::Point> spots) : Neko(no), posArr_(s
     }
 }
 
+void PlazaNeko::get_into(int toy, stage::Point at) {
+    action_okosu(toy, Doing::in_toy);
+    move_to(at);
+    // Its action shows the toy, which must not flip over as the cat gets in.
+    face_right(false);
+}
+
 void PlazaNeko::stop_playing() {
     asonderuNo_ = 0;
     erabu();

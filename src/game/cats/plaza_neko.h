@@ -16,13 +16,14 @@ public:
 
     /// Awake, not in its trick, not bored and not busy with a toy.
     bool open_to_toys() const { return doing_ == Doing::moving && !missingFlag_ && asonderuNo_ == 0; }
-    bool likes(int toy) const { return pro.tables.favourite_slot(myNumber, toy) != 0; }
+    /// It has an interest (kyoumi) in its two favourite toys, and in no other.
+    bool kyoumi_check(int toy) const { return pro.tables.favourite_slot(myNumber, toy) != 0; }
     /// The toy that it is playing (asobu) with, or whose burr it carries; 0 for none.
     int asonderuNo() const { return asonderuNo_; }
 
     /// Starts its play with a favourite toy, which lasts until `stop_playing`.
     void chase(int toy) { action_okosu(toy, Doing::chasing); }
-    void get_into(int toy) { action_okosu(toy, Doing::in_toy); }
+    void get_into(int toy, stage::Point at);
     /// Lets go of its toy and moves on, whatever it was doing.
     void stop_playing();
     /// The same, and it looks at no toy until its next move is over.

@@ -14,11 +14,10 @@ public:
 
     /// `cat` has eaten `food`, and its gift falls by the dish.
     void drop(int cat, int food);
-    /// The result popup is open.
-    bool is_open() const { return popup_ != nullptr && popup_->is_open(); }
 
 private:
-    void pick_up(stage::Node& gift, int cat, int food);
+    /// The gift was tapped.
+    void _omiyage(stage::Node& gift, int cat, int food);
 
     GameScene& scene_;
     std::function<bool()> may_pick_;

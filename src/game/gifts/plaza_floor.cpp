@@ -14,14 +14,11 @@ void PlazaFloor::omiyage_tukuru(int position) {
     item->lie_still();
     layer_.add_sorted(item);
     positions_[item.get()] = position;
-    on_click(*item, [this, &item = *item] { pick_up(item); });
+    on_click(*item, [this, &item = *item] { _omiyage(item); });
 }
 
-void PlazaFloor::pick_up(stage::Node& item) {
-    if (is_open() || !may_pick_()) {
-        refuse();
-        return;
-    }
+void PlazaFloor::_omiyage(stage::Node& item) {
+    if (is_open(popup_) || !may_pick_()) return refuse();
     sound("omiyage");
     const FloorItem found = take(item);
     nowHosei_ = found.type == FindType::gift ? 1 : pro.tables.drop_factor(pro.natukineko).value_or(nowHosei_);

@@ -20,13 +20,12 @@ public:
     /// On resuming: shows the items that were dropped since the save at the suspend.
     void lay_out_new() { lay_out_after(pro.kirumae_kosu); }
 
-    /// The result popup is open.
-    bool is_open() const { return popup_ != nullptr && popup_->is_open(); }
-
 private:
     void lay_out_after(int position);
+    /// Makes (tukuru) the item of a record.
     void omiyage_tukuru(int position);
-    void pick_up(stage::Node& item);
+    /// The item was tapped.
+    void _omiyage(stage::Node& item);
     /// Takes the item off the lawn and out of the record.
     FloorItem take(stage::Node& item);
 

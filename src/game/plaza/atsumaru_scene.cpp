@@ -96,6 +96,7 @@ void AtsumaruScene::step_greeting() {
 
 void AtsumaruScene::end_greeting() {
     hukidasideteru_ = false;
+    // First, since it never closes and would hide the other explanation's picture.
     if (std::ranges::none_of(pro.neko, [](const CatRecord& cat) { return cat.deai && cat.fully_fond(); })) {
         add_popup<setumeiH>().open();
     }
@@ -148,11 +149,11 @@ void AtsumaruScene::make_shop() {
 }
 
 bool AtsumaruScene::shopping() const {
-    return omotya_pop_ != nullptr && omotya_pop_->is_open();
+    return is_open(omotya_pop_);
 }
 
 bool AtsumaruScene::explaining() const {
-    return omiyage_setumei_ != nullptr && omiyage_setumei_->is_open();
+    return is_open(omiyage_setumei_);
 }
 
 void AtsumaruScene::show_controls() {

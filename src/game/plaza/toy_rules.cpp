@@ -54,7 +54,7 @@ void ToyRules::hantei_move(omotya& toy, Guest& guest) {
     const bool touching = touch(toy, guest.cat, chase_box_divisor);
     if (guest.cat.asonderuNo() == toy.myNumber) return go_on_chasing(toy, guest, touching);
     if (!touching || !toy.held() || !guest.cat.open_to_toys()) return;
-    if (guest.cat.likes(toy.myNumber)) {
+    if (guest.cat.kyoumi_check(toy.myNumber)) {
         start_chase(toy, guest);
     } else {
         guest.mark.show();
@@ -71,7 +71,7 @@ void ToyRules::hantei_fix(omotya& toy, Guest& guest) {
     if (!touch(toy, cat, still_box_divisor)) return;
 
     const bool offered = toy.takes_cat(itibyougotozikan_) && cat.open_to_toys();
-    if (cat.likes(toy.myNumber)) {
+    if (cat.kyoumi_check(toy.myNumber)) {
         if (offered) get_in(toy, guest);
     } else if (guest.mark.show() && offered) {
         toy.start_rest();
@@ -81,7 +81,7 @@ void ToyRules::hantei_fix(omotya& toy, Guest& guest) {
 void ToyRules::hantei_onamomi(omotya& toy, Guest& guest) {
     PlazaNeko& cat = guest.cat;
     if (!touch(toy, cat, still_box_divisor)) return;
-    if (!cat.likes(toy.myNumber)) {
+    if (!cat.kyoumi_check(toy.myNumber)) {
         guest.mark.show();
     } else if (!toy.held() && cat.open_to_toys() && !cat.carries_burr()) {
         cat.stick_burr();
@@ -114,8 +114,7 @@ void ToyRules::go_on_chasing(const omotya& toy, Guest& guest, bool touching) {
 void ToyRules::get_in(omotya& toy, Guest& guest) {
     toys_.let_go(toy);
     toy.take_cat();
-    guest.cat.get_into(toy.myNumber);
-    guest.cat.move_to(toy.position());
+    guest.cat.get_into(toy.myNumber, toy.position());
     guest.yoinCnt = 0;
     pairs_.break_up(guest.cat);
     reveal(toy.myNumber, guest.cat);

@@ -69,6 +69,8 @@ omotyaPop::omotyaPop(GameScene& scene)
         if (pro.nyuka[toy_row][toy] == 1) add_toy(toy);
     }
     start_scrolling(MyScroll::Type::toy_shop);
+    constexpr int rows_above_note = 2;
+    itiran_.child("_bg._bottom.stock_note").visible = std::ssize(listMC_) <= rows_above_note;
 
     on_click(setti_pop_.yes_btn, [this] { _setti_yes_btn(); });
     on_click(setti_pop_.no_btn, [this] {
@@ -142,8 +144,7 @@ void omotyaPop::_setti_yes_btn() {
         sound("popOn");
         setti_bar_.setti_bar_change();
     } else if (pro.setti_omotya.full()) {
-        refuse();
-        return;
+        return refuse();
     } else {
         close_shop();
         place_chosen.emit(okuyotei_no_, okuyotei_id_);
