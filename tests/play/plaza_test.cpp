@@ -1,5 +1,6 @@
 #include <set>
 
+#include "play/online.h"
 #include "play/plaza_visit.h"
 
 namespace {
@@ -100,6 +101,49 @@ TEST(Plaza, SomeEntriesFindSomethingDroppedUntilTheFloorIsFull) {
     }
     EXPECT_THAT(gains, ElementsAre(0, 1));
     EXPECT_TRUE(player.pro().omiyage_kioku.full());
+}
+
+TEST(Plaza, TheSignboardsBannerRestsUnderEveryPopupAndComesBack) {
+    service::Service service;
+    PlazaVisit player(online(service));
+    player.arrive({1}, {{2, {320, 400}}}, [](SaveRecord& record) { record.omiyage_dasita = false; });
+    // The explanation opens over the settings, and is closed before them.
+    player.tap("settei_btn");
+    player.until_seen("omiyage_setumei");
+
+    // After each tap, the widths of the ads on screen besides the footer's.
+    constexpr double signboard = 160;
+    constexpr double in_feed = 480;
+    const std::vector<std::pair<const char*, std::vector<double>>> steps{
+        {"omiyage_setumei.next_btn", {}},
+        {"omiyage_setumei.back_btn", {}},
+        {"settei_back", {signboard}},
+        {"omiyage", {450}},
+        {"omiyage_pop.back_btn", {signboard}},
+        {"toy_btn", {}},
+        {"toy_1.koukan_btn", {in_feed}},
+        {"koukan_pop.yes_btn", {}},
+        {"toy_2.setti_btn", {in_feed}},
+        {"setti_pop.setti_btn", {}},
+        {"toy_1.setti_btn", {in_feed}},
+        {"setti_pop.setti_btn", {signboard}},
+        {"hudder.album_btn", {}},
+        {"settei_btn", {}},
+        {"settei_back", {}},
+        {"album_pop.back_btn", {signboard}},
+        {"settei_btn", {}},
+        {"settei_back", {signboard}},
+        {"hudder.back_btn", {300}},
+        {"hirobain_pop.no_btn", {signboard}},
+    };
+    for (const auto& [button, expected] : steps) {
+        player.tap(button);
+        player->tick(second);
+        std::vector<double> widths;
+        for (const stage::Rect& place : ad_places(player)) widths.push_back(place.width);
+        EXPECT_EQ(std::erase(widths, Hub::stageWidth), 1U) << button;
+        EXPECT_EQ(widths, expected) << button;
+    }
 }
 
 TEST(PlazaToys, AreBoughtPlacedDraggedAndRemovedAcrossRestarts) {
