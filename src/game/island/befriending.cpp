@@ -50,14 +50,12 @@ void Befriending::natuki_hyaku_pop(int cat) {
     stage::Clip& confetti = scene_.add_overlay("natuitaEffect", "natuita_effect", overlay_origin);
     confetti.remove_at_end();
     natuitaPop& popup = scene_.add_popup<natuitaPop>([this, confetti = confetti.shared_from_this()] {
-        open_ = false;
         confetti->remove();
         closed.emit();
     });
     popup.on_frame(natuitaPop::frames.hidden, [this] { finished.emit(); });
     popup.show(cat);
     confetti.raise();
-    open_ = true;
     opened.emit();
 }
 

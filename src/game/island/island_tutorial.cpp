@@ -63,7 +63,8 @@ void IslandTutorial::set_money(int okane) {
 }
 
 void IslandTutorial::step() {
-    if (until_interest_page_.step() && pro.tut4 && !std::exchange(pro.tut5, true)) tut_pop_.open(cat_sniffs);
+    const bool sniffed = !visit_.cat.held() && until_interest_page_.step();
+    if (sniffed && pro.tut4 && !std::exchange(pro.tut5, true)) tut_pop_.open(cat_sniffs);
     pro.tut6 ? tutHosei(tutHoseiCnt_++) : await_result();
 }
 

@@ -116,7 +116,7 @@ void Meal::show_mood() {
     scene_.hukidasi_dasu(lines.at(main.random(1, lines.size()) - 1));
 
     if (mood == Mood::wary) cat_.cleate_action(Action::okoru);
-    if (mood == Mood::curious) cat_.cleate_action(Action::stop).stop_at(1);
+    if (mood == Mood::curious) cat_.stand(1);
     if (mood == Mood::calm) cat_.cleate_action(Action::suwaru).play_from(dozing_frame);
     in_its_mood_.start(main.seconds(mood_seconds));
 }

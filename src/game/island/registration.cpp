@@ -113,7 +113,6 @@ void Registration::albumTouroku() {
 }
 
 void Registration::album_touroku() {
-    busy_ = true;
     scene_.add_popup<tourokuPop>([this] { _coll_name(); }).show(cat_);
     registered.emit();
 }
@@ -125,10 +124,7 @@ void Registration::_coll_name() {
 }
 
 void Registration::kakunin_tukuru() {
-    kakunin& confirmation = scene_.add_popup<kakunin>([this] {
-        busy_ = false;
-        finished.emit();
-    });
+    kakunin& confirmation = scene_.add_popup<kakunin>([this] { finished.emit(); });
     confirmation.show(cat_);
     name_pop& keyboard = input_pop_();
     keyboard.raise();

@@ -22,8 +22,6 @@ public:
     void start(int cat, stage::Point cat_at);
     /// Starts from the registration popup, for a cat that was registered before a restart.
     void resume(int cat);
-    /// The registration popup, the naming popup or the confirmation is open.
-    bool busy() const { return busy_; }
 
 private:
     /// Registers (touroku) the cat in its record.
@@ -38,7 +36,6 @@ private:
     GameScene& scene_;
     std::function<name_pop&()> input_pop_;
     int cat_ = 0;
-    bool busy_ = false;
     stage::Handle on_named_;
     stage::Handle on_keyboard_gone_;
 };

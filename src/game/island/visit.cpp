@@ -106,8 +106,9 @@ void Visit::discover() {
 
 void Visit::cat_named() {
     acquainted_ = true;
-    tutorial_ ? tutorial_->cat_named() : allow_everything();
+    // The memo comes first, or it would cover the button of the tutorial's panel.
     reveal_territory();
+    tutorial_ ? tutorial_->cat_named() : allow_everything();
     status.introduce(cat.record().natsuki);
 }
 
