@@ -23,6 +23,7 @@ void expect_a_working_game(Player& player) {
     EXPECT_TRUE(record.neko[1].hazimete);
     EXPECT_EQ(record.neko[1].natsuki, 40);
     EXPECT_EQ(record.neko[1].deattakaisu, 1);
+    EXPECT_EQ(record.nekoWord_now[1][1], 1);
     EXPECT_NE(record.neko[1].zikan, "???");
     EXPECT_EQ(static_cast<int>(record.konkai_nyuka), 0);
 
@@ -47,6 +48,9 @@ TEST_P(KilledBefore, ItResumesThereAndEndsOnAWorkingMap) {
         player.pass_title();
     }
     EXPECT_EQ(player.text("hedder.syozi_money"), GetParam() <= TutorialStretch::first_food ? "１０００" : "９００");
+    if (GetParam() == TutorialStretch::first_meal) {
+        EXPECT_EQ(player.get<stage::Clip>("gohan_o.gohan").frame(), 1);
+    }
     play_tutorial(player, GetParam());
     expect_a_working_game(player);
 }
@@ -78,9 +82,53 @@ TEST(IslandTutorial, AllowsOneControlAtATime) {
     EXPECT_THAT(player.sounds(), ElementsAre("keikokuSound"));
 
     read_tutorial(player);
-    fan_until(player, [&] { return player.sees("neko_1.walk1"); }, "the cat to set off");
+    fan_until(
+        player, [&] { return player.sees("neko_1.walk1"); }, "the cat to set off");
     player->tick(24 * 30);
     fan_until_it_eats(player);
+}
+
+TEST(IslandTutorial, TheShopSellsOnlyTheFirstFoodAndCannotBeLeft) {
+    Player player;
+    play_up_to(player, TutorialStretch::first_food);
+    name_the_cat(player);
+    const stage::Container& popups = *player.get("tut_pop").parent();
+    EXPECT_LT(popups.index_of(player.get("memo_pop")), popups.index_of(player.get("tut_pop")));
+    read_tutorial(player);
+    open_food_shop(player);
+
+    player.sounds();
+    player->tap(player.get("gohan_2.koukan_btn").stage_bounds().center());
+    player.tap("gohan_pop.back_btn");
+    choose_food(player, 1);
+    player.tap("koukan_pop.no_btn");
+    EXPECT_THAT(player.sounds(), ElementsAre("keikokuSound", "popOnSound", "keikokuSound"));
+    EXPECT_TRUE(player.sees("koukan_pop"));
+}
+
+TEST(IslandTutorial, TappingWhereTheFingerPointsLeadsThroughItOnEveryDisplay) {
+    for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}, {640, 1422}, {720, 960}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        drive::Options options;
+        options.host.facts.screen = screen;
+        Player player(options);
+        const auto follow_finger = [&] {
+            player->tick(12);
+            player->tap(player.get("tut_yubi").to_stage({-36, 20}));
+        };
+
+        play_up_to(player, TutorialStretch::first_food);
+        name_the_cat(player);
+        read_tutorial(player);
+        for (const char* opened : {"gohan_pop", "koukan_pop", "aogu"}) {
+            follow_finger();
+            ASSERT_TRUE(player.sees(opened)) << opened;
+        }
+        read_tutorial(player);
+        follow_finger();
+        read_tutorial(player);
+        fan_until_it_eats(player);
+    }
 }
 
 TEST(IslandTutorial, TheBonusFillsTheResultStepByStep) {

@@ -31,7 +31,8 @@ protected:
         fan_until_it_eats(player);
     }
     void fan_until_it_walks() {
-        fan_until(player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
+        fan_until(
+            player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
     }
     std::string bubble() { return player.sees("hukidasi") ? player.text("hukidasi.main.kokoro_koe") : ""; }
     void until_bubble(std::string_view line) {
@@ -173,6 +174,27 @@ TEST_F(IslandVisit, ADislikedMealGivesOnePointSpoilsAndIsExplainedOnce) {
         if (explained) player.tap("kirai_pop.back_btn");
         leave_after_cat(player);
         EXPECT_TRUE(player.stored().neko[cat].kiraigohan[1].flag);
+    }
+}
+
+TEST_F(IslandVisit, TheCatsMoodAndItsWayOfLeavingFollowItsFondness) {
+    struct Case {
+        int percent;
+        std::string pose, gait;
+    };
+    for (const auto& [percent, pose, gait] : {Case{10, "okoru2", "nige2"},
+                                              {48, "eat2", "nige2"},
+                                              {50, "eat2", "run2"},
+                                              {90, "stop2", "run2"},
+                                              {92, "suwaru2", "run2"}}) {
+        SCOPED_TRACE(percent);
+        visit(limit * percent / 100 - tables.natuki_pointArr[cat][1]);
+        serve(1);
+        close_result(player);
+        player->tick(4 * second - 2);
+        EXPECT_TRUE(player.sees("neko_1." + pose));
+        player->tick();
+        EXPECT_TRUE(player.sees("neko_1." + gait));
     }
 }
 

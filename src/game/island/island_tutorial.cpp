@@ -107,9 +107,7 @@ void IslandTutorial::tutLast() {
 
 void IslandTutorial::_serihu_exit_btn(int page) {
     switch (page) {
-        case new_cat:
-            visit_.discover();
-            break;
+        case new_cat: visit_.discover(); break;
         case tap_the_dish:
             tut_yubi_.point(in_field({438.75, 648.95}));
             scene_.dish.allow(true);
@@ -119,18 +117,13 @@ void IslandTutorial::_serihu_exit_btn(int page) {
             tut_yubi_.point(in_field({438.75, 698.95}));
             visit_.fan.set_ready(true);
             break;
-        case keep_fanning:
-            visit_.fan.set_ready(true);
-            break;
-        case first_meal:
-            pro.tut6 = true;
-            break;
+        case keep_fanning: visit_.fan.set_ready(true); break;
+        case first_meal: pro.tut6 = true; break;
         case go_back:
             tut_yubi_.point({498.25, 740.5 + main.margin()}, 0, true);
             scene_.controls.show_way_back();
             break;
-        default:
-            break;
+        default: break;
     }
     sound("popOn");
 }

@@ -65,7 +65,8 @@ void Meal::step() {
     if (std::exchange(mood_due_, false)) show_mood();
     if (cat_.held()) return;
     if (by_the_gift_.step()) after_gift();
-    if (in_its_mood_.step()) send_off_(fondness_percent(cat_.record()) >= trusting_percent ? Action::run : Action::nige);
+    if (in_its_mood_.step())
+        send_off_(fondness_percent(cat_.record()) >= trusting_percent ? Action::run : Action::nige);
 }
 
 void Meal::leave_gift() {
