@@ -1,4 +1,5 @@
 #include "play/island_play.h"
+#include "play/online.h"
 
 using namespace mewcrest;
 using testing::ElementsAre;
@@ -147,6 +148,48 @@ TEST(IslandTutorial, TheBonusFillsTheResultStepByStep) {
     EXPECT_FALSE(player.sees("gohan_tabeta.back_btn"));
     player->tick(24);
     EXPECT_TRUE(player.sees("tut_keikoku"));
+}
+
+TEST(IslandTutorial, EachPopupsAdShowsOnlyWhileNothingIsInFrontOfThePopup) {
+    service::Service service;
+    Player player(online(service));
+    const auto expect_ads = [&](std::size_t besides_the_footer, const char* front) {
+        player.until_seen(front);
+        player->tick(20);
+        EXPECT_EQ(ad_places(player).size(), 1 + besides_the_footer) << front;
+    };
+
+    play_up_to(player, TutorialStretch::first_food);
+    expect_ads(1, "touroku_pop");
+    player.tap("coll_name");
+    expect_ads(0, "input_pop");
+    player.tap("decide_btn");
+    player.tap("ok_btn");
+    EXPECT_EQ(ad_places(player).size(), 1U) << "the keyboard is still closing";
+    expect_ads(1, "kakunin_pop");
+    player.tap("kakunin_pop.back_btn");
+    expect_ads(0, "tut_pop");
+
+    read_tutorial(player);
+    open_food_shop(player);
+    choose_food(player, 1);
+    expect_ads(1, "koukan_pop");
+    player.tap("koukan_pop.yes_btn");
+    expect_ads(0, "tut_pop");
+
+    play_tutorial_stretch(player, TutorialStretch::first_meal);
+    expect_ads(1, "gohan_tabeta");
+    expect_ads(0, "tut_pop");
+    read_tutorial(player);
+    expect_ads(1, "gohan_tabeta");
+    expect_ads(0, "tut_keikoku");
+    player.tap("tut_keikoku.back_btn");
+    expect_ads(1, "gohan_tabeta");
+    close_result(player);
+    expect_ads(0, "natuita_fan");
+    expect_ads(1, "natuita_pop");
+    celebrate(player);
+    expect_ads(0, "tut_pop");
 }
 
 TEST(IslandTutorial, EveryPageFitsItsPanel) {
