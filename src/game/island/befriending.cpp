@@ -37,7 +37,7 @@ private:
 
 }  // namespace
 
-void Befriending::start(int cat) {
+void Befriending::natuki_fan(int cat) {
     sound("nekonatuita");
     stage::Clip& fanfare = scene_.add_overlay("natuitaFan", "natuita_fan", overlay_origin);
     fanfare.on_frame(fanfare_end_frame, [this, &fanfare, cat] {

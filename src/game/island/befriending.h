@@ -16,7 +16,7 @@ public:
     stage::Signal<> finished;
 
     /// Starts the fanfare, with its sound.
-    void start(int cat);
+    void natuki_fan(int cat);
 
 private:
     /// Opens the popup for full (hyaku: a hundred) fondness, under a shower of confetti.

@@ -80,7 +80,7 @@ void IslandTutorial::shop_opened() {
     tut_yubi_.point({524.95, 265.45 - main.margin()});
 }
 
-void IslandTutorial::buy_dialog_opened(bool with_ad) {
+void IslandTutorial::tut_yudo(bool with_ad) {
     tut_yubi_.point({533, with_ad ? 680.0 : 626.0}, 55);
 }
 

@@ -106,7 +106,7 @@ void Meal::after_result() {
     scene_.camera.resume_ad();
     mood_due_ = !natuiteru_;
     if (mood_due_) return;
-    befriending_.start(cat_.myNumber);
+    befriending_.natuki_fan(cat_.myNumber);
     scene_.controls.close_menus();
     scene_.camera.end_photo_mode();
 }

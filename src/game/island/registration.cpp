@@ -83,7 +83,7 @@ private:
 Registration::Registration(GameScene& scene, std::function<name_pop&()> input_pop)
     : scene_(scene), input_pop_(std::move(input_pop)) {}
 
-void Registration::start(int cat, stage::Point cat_at) {
+void Registration::new_dasu_matome(int cat, stage::Point cat_at) {
     cat_ = cat;
     stage::Clip& discovery = scene_.add_overlay("newNekomituke", "neko_hakken", {-100, -100});
     stage::Clip& mark =

@@ -18,8 +18,8 @@ public:
     /// The player has closed the confirmation.
     stage::Signal<> finished;
 
-    /// Starts the discovery, with its sound. `cat_at` is where the cat stands on the stage.
-    void start(int cat, stage::Point cat_at);
+    /// Brings out (dasu) the discovery, with its sound. `cat_at` is where the cat stands on the stage.
+    void new_dasu_matome(int cat, stage::Point cat_at);
     /// Starts from the registration popup, for a cat that was registered before a restart.
     void resume(int cat);
 
