@@ -5,6 +5,11 @@ using namespace mewcrest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+static void PrintTo(TutorialStretch stretch, std::ostream* out) {
+    constexpr std::array names{"map_pages", "discovery", "first_food", "first_meal", "farewell", "last_words"};
+    *out << names.at(static_cast<std::size_t>(stretch));
+}
+
 namespace {
 
 void play_up_to(Player& player, TutorialStretch end) {
