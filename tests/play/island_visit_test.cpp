@@ -1,4 +1,5 @@
 #include "common/my_util.h"
+#include "game/island/shimanai_scene.h"
 #include "game/panels/popup.h"
 #include "play/island_play.h"
 
@@ -61,6 +62,16 @@ TEST_F(IslandVisit, AnEmptyAreaOffersOnlyTheMenusAndTheWayBack) {
     EXPECT_FALSE(player.sees("gohan_pop"));
     EXPECT_FALSE(player.sees("gohan_coll"));
     leave_after_cat(player);
+}
+
+TEST_F(IslandVisit, TheIslandsExplanationStaysUntilTheBackButton) {
+    visit(0);
+    player.get<ShimanaiScene>("ShimanaiScene").controls.setumei_tukuru();
+    player->tick(5 * second);
+    EXPECT_TRUE(player.sees("shima_main"));
+    EXPECT_THAT(player.overflowing_texts(), IsEmpty());
+    player.tap("hudder.back_btn");
+    EXPECT_FALSE(player.sees("shima_main"));
 }
 
 TEST_F(IslandVisit, AnEncounterCountsOnceAndRevealsATerritory) {
