@@ -68,11 +68,13 @@ void osirasePop::_start() {
     open();
 }
 
-review_popup::review_popup(std::function<void()> on_decline) : Popup("review_popup", frames, {203.15, 134.3}) {
+review_popup::review_popup(std::function<void()> on_review, std::function<void()> on_decline)
+    : Popup("review_popup", frames, {203.15, 134.3}) {
     name = "review_pop";
-    on_answer(child("push_main.review_btn"), [this] {
+    on_answer(child("push_main.review_btn"), [this, on_review = std::move(on_review)] {
         answer();
         main._review();
+        on_review();
     });
     on_answer(child("push_main.back_btn"), [this, on_decline = std::move(on_decline)] {
         answer();

@@ -57,7 +57,7 @@ class review_popup : public Popup {
 public:
     static constexpr PopupFrames frames{.open = 12, .close = 13, .hidden = 19};
 
-    explicit review_popup(std::function<void()> on_decline);
+    review_popup(std::function<void()> on_review, std::function<void()> on_decline);
 
 private:
     void answer();

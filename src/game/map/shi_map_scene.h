@@ -33,7 +33,11 @@ private:
     void _situmon_btn();
     /// Leaves for an area, or for `Pro::plaza`.
     void set_out_for(int place);
-    bool area_popup_open() const { return simain_pop_ != nullptr && simain_pop_->is_open(); }
+    /// Brings out (dasu) the area popup over its guard, and puts the guard away (kesu).
+    void pop_dasu(int area);
+    void pop_kesu() { pop_gurd_.visible = false; }
+    /// Starts the area popup's ad again, if the popup is open.
+    void ad_dasu();
 
     void announce_new_stock();
     void ask_for_review();

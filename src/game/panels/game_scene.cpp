@@ -51,7 +51,7 @@ void GameScene::open_app_wall() {
 }
 
 void GameScene::ad_modosu() {
-    if (wide_banner_ != nullptr && running()) wide_banner_->_start(&child("ad1"));
+    if (wide_banner_ != nullptr && running() && !settei_te.is_open()) wide_banner_->_start(&child("ad1"));
 }
 
 void GameScene::stop_wide_banner() {

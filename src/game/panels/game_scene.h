@@ -71,7 +71,7 @@ public:
     void open_settings();
     void open_app_wall();
 
-    /// Brings the wide banner back (modosu), unless the scene is being left.
+    /// Brings the wide banner back (modosu), unless the settings are open or the scene is being left.
     void ad_modosu();
     void stop_wide_banner();
 
