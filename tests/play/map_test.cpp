@@ -443,6 +443,18 @@ TEST_F(MapWithAds, OnlyAskingForAReviewOpensItsPageAndLeavesTheBannerOff) {
     }
 }
 
+TEST_F(MapWithAds, AQuickPlayerNeverFindsButtonsUnderTheAreaPopupsAd) {
+    player.restart_with([](SaveRecord& record) {
+        finish_tutorial(record);
+        befriend(record, 2);
+    });
+    player.pass_title();
+    player.tap("stage3_btn");
+    EXPECT_THAT(ads_after("settei_btn"), IsEmpty());
+    EXPECT_FALSE(player.sees("review_pop"));
+    EXPECT_THAT(ads_after("settei_back"), ElementsAre(feed));
+}
+
 TEST_F(MapWithAds, TheTutorialMakesRoomForThem) {
     player.pass_title();
     EXPECT_THAT(ads(), ElementsAre(wide));

@@ -7,7 +7,6 @@ simain_popup::simain_popup(std::string description, std::function<void(int area)
     : Popup("simain_popup", frames, {-100, -100}),
       description_(body_.child<stage::TextField>("setumei"), std::move(description)) {
     name = "simain_pop";
-    on_frame(frames.open, [this] { _start_adFeed(); });
     on_answer(next_btn_, [this, on_next = std::move(on_next)] {
         sound("modoru");
         on_next(area_);
