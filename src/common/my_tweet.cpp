@@ -45,13 +45,19 @@ void MyTweet::send(const std::string& text, const std::string& link, const platf
 void MyTweet::open_sheet(const std::string& text, const std::string& link, const platform::Image* picture) {
     platform::Post post{text, link, std::nullopt};
     if (picture != nullptr) post.picture = shared_picture(platform_.painter, *picture);
-    platform_.share.open_sheet(post, [completed = completed_] { completed->emit(); });
+    platform_.share.open_sheet(post, replaceSocailUI());
+}
+
+std::function<void()> MyTweet::replaceSocailUI() {
+    stage::Signal<> closed;
+    socialTW_ = closed.connect([this] { completed.emit(); });
+    return [closed] { closed.emit(); };
 }
 
 void MyTweet::open_share_page(const std::string& message) {
     if (domain_.empty()) return;
     platform_.browser.open("http://" + domain_ + "/api_v1/tw_common.php?in_msg=" + platform::percent_encoded(message));
-    completed_->emit();
+    completed.emit();
 }
 
 bool MyTweet::has_extension() const {

@@ -17,12 +17,14 @@ public:
     void _send_for_image(const std::string& str, const platform::Image& bitmapdata);
 
     /// The sheet has closed, or the share page has been opened. The extension reports nothing.
-    stage::Signal<>& completed() { return *completed_; }
+    stage::Signal<> completed;
 
 private:
     std::string share_text(const std::string& str) const;
     void send(const std::string& text, const std::string& link, const platform::Image* picture);
     void open_sheet(const std::string& text, const std::string& link, const platform::Image* picture);
+    /// Forgets the last sheet, and returns what the next one calls as it closes.
+    std::function<void()> replaceSocailUI();
     void open_share_page(const std::string& message);
     bool has_extension() const;
 
@@ -32,8 +34,8 @@ private:
     /// The path of the game's page at the app service.
     std::string appPrefix_;
     TweetANE tweetANE_;
-    /// Shared with an open sheet, which may close after this object has gone.
-    std::shared_ptr<stage::Signal<>> completed_ = std::make_shared<stage::Signal<>>();
+    /// Listens to the latest sheet only.
+    stage::Handle socialTW_;
 };
 
 }  // namespace mewcrest

@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/browser.h"
 #include "platform/random.h"
+#include "stage/node.h"
 
 namespace mewcrest::MyUtil {
 
-OneBased<std::string> textFieldToArray(std::string_view text, std::string_view kugiri) {
+OneBased<std::string> textFieldToArray(std::string_view text, std::string_view kugiri, int pos) {
     const std::string trimmed = trim(text);
-    OneBased<std::string> pieces;
+    auto pieces = OneBased<std::string>::filled(pos - 1);
     for (std::size_t start = 0; start < trimmed.size();) {
         const std::size_t end = std::min(trimmed.find(kugiri, start), trimmed.size());
         if (end == start) break;
@@ -19,9 +21,9 @@ OneBased<std::string> textFieldToArray(std::string_view text, std::string_view k
     return pieces;
 }
 
-Grid<std::string> textFieldToArrayArray(std::string_view text, std::string_view kugiri) {
-    Grid<std::string> rows;
-    for (const std::string& row : textFieldToArray(text)) rows.push_back(textFieldToArray(row, kugiri));
+Grid<std::string> textFieldToArrayArray(std::string_view text, std::string_view kugiri, int pos1, int pos2) {
+    auto rows = Grid<std::string>::filled(pos1 - 1);
+    for (const std::string& row : textFieldToArray(text)) rows.push_back(textFieldToArray(row, kugiri, pos2));
     return rows;
 }
 
@@ -60,6 +62,14 @@ std::string Han2Zen(std::string_view text) {
 
 std::string Han2Zen(int number) {
     return Han2Zen(std::to_string(number));
+}
+
+void webOpen(platform::Browser& browser, const std::string& url) {
+    browser.open(url);
+}
+
+platform::Point getGlobalPoint(const stage::Node& obj) {
+    return obj.to_stage();
 }
 
 }  // namespace mewcrest::MyUtil

@@ -16,6 +16,8 @@ public:
     /// The player has switched notifications off. Setting it flushes.
     bool pushNg() const { return so_.data.pushNg; }
     void set_pushNg(bool off);
+    /// At start-up: takes the switch from the record.
+    void localPushInit() { set_pushNg(pushNg()); }
 
 private:
     bool on_ios() const { return hub_.maker_has("iOS"); }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/browser.h"
+#include "common/my_util.h"
 #include "system/ads/inter_ad_mc.h"
 
 namespace mewcrest {
@@ -23,14 +23,15 @@ Main::Registration::~Registration() {
     instance = nullptr;
 }
 
-Main::Main(stage::Stage& stage, Settings settings) : Hub(stage, std::move(settings)), myClickManager(pressed_brightness) {
+Main::Main(stage::Stage& stage, Settings settings)
+    : Hub(stage, std::move(settings)), myClickManager(pressed_brightness) {
     sceneController.set_fps_ok_per(70);
     sceneController.set_fps_ok_sec(1);
     scenes::register_all(sceneController, stage.library());
 
     pro.create_record_if_new();
     pro._data_base();
-    so.flush();
+    notifier.localPushInit();
     if (!so.data.install) myDB_._install(this->settings.domain, appPrefix, so, maker_has("iOS") ? 1 : 2);
 
     sceneController.onetime_set_fps_ok_per(60);
@@ -51,7 +52,8 @@ Main& Main::getInstance() {
 
 void Main::_review() const {
     if (settings.domain.empty()) return;
-    platform().browser.open("http://" + settings.domain + "/api_v1/review.php?app_id=" + std::to_string(settings.appID));
+    MyUtil::webOpen(platform().browser,
+                    "http://" + settings.domain + "/api_v1/review.php?app_id=" + std::to_string(settings.appID));
 }
 
 AdManager& Main::with_overlays(AdManager& ads) {

@@ -18,7 +18,8 @@ constexpr double farthest_tap = 50;
 /// The scroll bar. Its knob stays one knob's height clear of either end of the track.
 class MyScroll::DepthManager : private UsesMain {
 public:
-    DepthManager(MyScroll& list, BarParts parts, Type type) : track_(parts.depthBox), knob_(parts.depthBar), type_(type) {
+    DepthManager(MyScroll& list, BarParts parts, Type type)
+        : track_(parts.depthBox), knob_(parts.depthBar), type_(type) {
         const stage::Rect track = track_.bounds();
         const stage::Rect knob = knob_.bounds_in(*track_.parent());
         centre_offset_ = knob.center().y - knob_.y;
@@ -76,6 +77,12 @@ MyScroll::MyScroll(stage::Container& target, std::optional<BarParts> bar, Type t
 }
 
 MyScroll::~MyScroll() = default;
+
+void MyScroll::_remove() {
+    stop();
+    listening_.clear();
+    bar_.reset();
+}
 
 void MyScroll::play_loop() {
     if (!running_) return;

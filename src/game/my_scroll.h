@@ -31,6 +31,8 @@ public:
 
     void run() { running_ = true; }
     void stop() { running_ = false; }
+    /// Lets go of the finger and of the scroll bar for good. The list's end does the same.
+    void _remove();
     /// One frame. The list's owner calls it.
     void play_loop();
     /// Jumps to a place in the list: 1 is its start and 0 its end.

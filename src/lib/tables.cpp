@@ -153,7 +153,7 @@ Tables::Tables(const platform::Assets& assets) {
     wakuArr = file("waku_basyo_txt").points(photos_on_a_page);
     tourokuArr = file("touroku_basyo_txt").points(photos_on_a_page);
     syousai_iti_direct = read_reveal_spots(file("syousai_iti_direct_txt"));
-    situmonArr = file("situmon_naiyou").lines(some);
+    situmonArr = file("situmon_naiyou").lines(at_least(help_questions));
 
     syousai_iti = read_reveal_spots(file("syousai_iti_txt"));
     otosimono = file("otosimono_txt").whole_lines(exactly(owner_count), a_cat);

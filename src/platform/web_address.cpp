@@ -1,13 +1,15 @@
 #include "platform/web_address.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
 
 bool is_web_address(std::string_view url) {
+    const auto lower_case = [](unsigned char letter) { return std::tolower(letter); };
     for (const std::string_view scheme : {"http://", "https://"}) {
-        if (url.starts_with(scheme))
-            return url.size() > scheme.size() && url.find_first_of("/\\?#:", scheme.size()) != scheme.size();
+        if (!std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lower_case)) continue;
+        return url.size() > scheme.size() && url.find_first_of("/\\?#:", scheme.size()) != scheme.size();
     }
     return false;
 }

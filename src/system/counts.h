@@ -33,6 +33,7 @@ inline constexpr int floor_spots = 6;
 inline constexpr int max_visitors = 8;
 inline constexpr int max_placed_toys = 3;
 inline constexpr int max_photos = 15;
+inline constexpr int help_questions = 10;
 inline constexpr int max_encounters = 999;
 inline constexpr int max_money = 99'999'999;
 

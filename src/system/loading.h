@@ -20,13 +20,19 @@ public:
     bool closing() const { return frame() < shut_frame; }
     /// True on the one frame on which the scenes are swapped.
     bool just_shut() const { return frame() == shut_frame; }
-    void hold() { stop_at(hold_frame); }
+    void hold() {
+        stop_at(hold_frame);
+        backdrop_.visible = false;
+    }
     void open() { play_from(hold_frame); }
 
 private:
     static constexpr int first_frame = 2;
     static constexpr int shut_frame = 10;
     static constexpr int hold_frame = 11;
+
+    /// Fills the display at start-up, when there is no scene to close over.
+    stage::Node& backdrop_ = child("backdrop");
 };
 
 }  // namespace mewcrest

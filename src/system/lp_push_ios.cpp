@@ -1,7 +1,6 @@
 #include "system/lp_push_ios.h"
 
 #include "platform/assets.h"
-#include "platform/push.h"
 #include "platform/web_address.h"
 #include "stage/text_field.h"
 #include "system/hub.h"
@@ -64,14 +63,25 @@ void LpPushIOS::_regist() {
         return;
     }
     logAdd("\n Remote Notifications OK !");
-    // The device keeps the callback, maybe for longer than this object lasts.
-    const auto tokens = std::make_shared<stage::Signal<const std::string&>>();
-    subscription_ = tokens->connect([this](const std::string& token) { send_token(token); });
-    remoteNot.subscribe([tokens](const std::string& token) { tokens->emit(token); });
+    remoteNot.subscribe(handlers());
+}
+
+platform::Push::Handlers LpPushIOS::handlers() const {
+    const auto while_alive = [self = std::weak_ptr(self_)](auto handler) {
+        return [self, handler](const auto&... event) {
+            if (const auto alive = self.lock()) handler(**alive, event...);
+        };
+    };
+    return {.token = while_alive(std::mem_fn(&LpPushIOS::send_token)),
+            .notification = while_alive([](LpPushIOS& push, const std::string& type) { push.logAdd("\n " + type); }),
+            .status = while_alive([](LpPushIOS& push, const std::string& level, const std::string& code) {
+                push.logAdd("\n " + level + " " + code);
+            })};
 }
 
 void LpPushIOS::send_token(const std::string& token) {
     using platform::percent_encoded;
+    // The token itself is no matter for a log.
     logAdd("\n tokenHandler");
     const std::string url = "http://" + domain_ + "/APN/regist.php?registration_id=" + percent_encoded(token) +
                             "&app_id=" + percent_encoded(app_id_) + "&client_id=" + percent_encoded(client_id_) +

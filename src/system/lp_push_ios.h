@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/http.h"
-#include "stage/signal.h"
+#include "platform/push.h"
 
 namespace stage {
 class TextField;
@@ -30,6 +30,7 @@ public:
     void _regist();
 
 private:
+    platform::Push::Handlers handlers() const;
     void send_token(const std::string& token);
     void logAdd(const std::string& message);
 
@@ -41,7 +42,8 @@ private:
     std::optional<std::string> apn_div_;
     /// When it last subscribed, in seconds of the wall clock.
     std::int64_t regDate_ = 0;
-    stage::Handle subscription_;
+    /// The device keeps the handlers, maybe for longer than this object lasts.
+    std::shared_ptr<LpPushIOS*> self_ = std::make_shared<LpPushIOS*>(this);
     std::vector<std::unique_ptr<platform::HttpRequest>> requests_;
 };
 

@@ -126,7 +126,7 @@ MyClickManager::MyClick& MyClickManager::record(stage::Node& obj) {
 }
 
 void MyClickManager::press(MyClick& record, const stage::PointerEvent& event) {
-    if (!record.enabled) return;
+    if (!record.enabled || !(record.is_button() || record.handlers[MY_MOVE])) return;
     record.down = true;
     meidoChange(record.obj, record.pressed_meido);
     if (record.handlers[MY_DOWN]) dispatch(MY_DOWN, record.obj, event.position);

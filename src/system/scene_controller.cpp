@@ -100,7 +100,7 @@ void SceneController::leave(std::size_t parked_count) {
 }
 
 void SceneController::count_change(bool interAD_display) {
-    if (interAD_display) adManager_.interAdMC->note_scene_change();
+    if (interAD_display) adManager_.interAdMC->interAdCntAdd();
 }
 
 void SceneController::sceneChange(Entry target, bool interAD_display) {

@@ -21,6 +21,7 @@ TEST(MyUtil, AListEndsAtItsFirstEmptyLine) {
 TEST(MyUtil, ARowEndsAtItsFirstEmptyCell) {
     EXPECT_EQ(textFieldToArrayArray("1, 2\r3,,5\r \r,4\r 6,\r\r7"),
               (Grid<std::string>{{"1", " 2"}, {"3"}, {}, {}, {"6"}}));
+    EXPECT_EQ(textFieldToArrayArray("1,2", ",", 2, 3), (Grid<std::string>{{}, {"", "", "1", "2"}}));
 }
 
 TEST(MyUtil, OnlyAWholeTextIsANumber) {

@@ -2,15 +2,12 @@
 
 #include <sys/types.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/eventually.h"
 #include "support/scratch_folder.h"
-
-/// Waits until `condition` holds, for longer than the busiest machine needs. False if it never does.
-[[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 /// A program that a test runs. It ends with the test at the latest.
 class Process {

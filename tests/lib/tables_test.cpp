@@ -95,6 +95,11 @@ TEST_F(GameTables, FitTheTutorialsFigures) {
     EXPECT_EQ(tables.okaneArr[food_row][1], 100);
 }
 
+TEST_F(GameTables, FitTheHelpsFigures) {
+    EXPECT_EQ(std::ranges::min(tables.hiroba_mati), 1);
+    EXPECT_EQ(std::ranges::max(tables.hiroba_mati), 3);
+}
+
 TEST_F(GameTables, LetEveryCatBeFoundNamedAndBefriended) {
     for (const CatMaster& cat : tables.nekoMaster) {
         SCOPED_TRACE(cat.name);

@@ -9,7 +9,9 @@ using namespace mewcrest;
 
 class Assets : public testing::Test {
 protected:
-    const platform::Figure& pose(const std::string& name, int frame) { return *library.symbol(name)->pose(painter, frame); }
+    const platform::Figure& pose(const std::string& name, int frame) {
+        return *library.symbol(name)->pose(painter, frame);
+    }
 
     std::size_t distinct_poses(const std::string& name) {
         std::set<std::uint64_t> poses;
@@ -58,9 +60,21 @@ TEST_F(Assets, EveryNameThatTheCodeBuildsExists) {
             for (int no = 1; no <= count; ++no) EXPECT_NO_THROW(library.symbol(prefix + std::to_string(no)));
         }
     }
-    for (const char* tune : {"main1", "main2", "main3", "main4", "main5", "main6", "main7", "map1", "title", "hiroba"}) {
+    for (const char* tune :
+         {"main1", "main2", "main3", "main4", "main5", "main6", "main7", "map1", "title", "hiroba"}) {
         EXPECT_NO_THROW(player.main().soundMaster.playBGM(tune));
     }
+}
+
+TEST_F(Assets, TheLayoutHelpersNeverShow) {
+    player.until_scene(scenes::title);
+    stage::Container& sheet = player.main().emplace<stage::Container>(player->host.stage);
+    for (const char* helper : {"StringsContainerDummy_847", "しゃしん_632", "背景合わせ完成_1", "背景合わせ完成_789"}) {
+        sheet.add_symbol(helper);
+    }
+    EXPECT_THAT(player->host.stage.render(sheet, {0, 0, 64, 64}).pixels, testing::Each(0U));
+    player->tick();
+    EXPECT_EQ(sheet.child_count(), 2);
 }
 
 TEST_F(Assets, EveryEffectHasItsSound) {
@@ -85,7 +99,8 @@ TEST_F(Assets, ASpecialActionStopsWhereItsCatWaitsForIt) {
 
 TEST_F(Assets, EveryActionIsActed) {
     const std::vector<std::pair<std::vector<std::string>, int>> families{
-        {{"stop", "walk", "run", "nige", "niou", "okoru", "ziwaziwa", "eat", "suwaru", "neru", "zyareru1", "zyareru2"}, cat_count},
+        {{"stop", "walk", "run", "nige", "niou", "okoru", "ziwaziwa", "eat", "suwaru", "neru", "zyareru1", "zyareru2"},
+         cat_count},
         {{"sp"}, 5},
         {{"nekozyare"}, 11},
         {{"omotya_"}, toy_count}};

@@ -1,6 +1,6 @@
 #include "lib/plaza_clock.h"
 #include "lib/world_time.h"
-#include "play/player.h"
+#include "play/online.h"
 
 namespace mewcrest {
 namespace {
@@ -11,6 +11,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Frames retry_time = 240;
+
+bool finger_is_on(Player& player, std::string_view path) {
+    constexpr stage::Point tip{-36, 20};
+    return player.get(path).covers(player.get("tut_yubi").to_stage(tip));
+}
 
 class Map : public testing::Test {
 protected:
@@ -47,11 +52,6 @@ protected:
     }
     int pin_count() { return area_count - static_cast<int>(std::ranges::count(pins(), "")); }
 
-    bool finger_is_on(std::string_view path) {
-        constexpr stage::Point tip{-36, 20};
-        return player.get(path).covers(player.get("tut_yubi").to_stage(tip));
-    }
-
     void expect_locked_controls() {
         for (const char* control :
              {"stage2_btn", "stage7_btn", "syukaizyo_btn", "settei_btn", "osusume_btn", "situmon_btn"}) {
@@ -73,13 +73,13 @@ TEST_F(Map, ANewPlayerIsLedToTheFirstArea) {
         EXPECT_EQ(player.sees("tut_pop.exit_btn"), page == 3);
         player.tap(page < 3 ? "tut_pop.next_btn" : "tut_pop.exit_btn");
     }
-    EXPECT_TRUE(finger_is_on("stage1_btn"));
+    EXPECT_TRUE(finger_is_on(player, "stage1_btn"));
     expect_locked_controls();
     EXPECT_EQ(player.get("stage2_btn").brightness, -0.3);
 
     player.tap("stage1_btn");
     EXPECT_THAT(sounds_of_tap("simain_pop.back_btn"), ElementsAre("keikokuSound"));
-    EXPECT_TRUE(finger_is_on("simain_pop.next_btn"));
+    EXPECT_TRUE(finger_is_on(player, "simain_pop.next_btn"));
 }
 
 TEST_F(Map, TheTutorialsSecondHalfKeepsEveryAreaShutUntilItsLastWordIsGone) {
@@ -134,6 +134,19 @@ TEST_F(Map, PinsShowHowWellEachCatIsKnownAndOnlyKnownOnesBlink) {
     player->tick();
     EXPECT_EQ(known.brightness, -0.3);
     EXPECT_EQ(player.get("ereaicon1").brightness, 0);
+}
+
+TEST_F(Map, ATapAnywhereOnAPinOpensItsArea) {
+    arrive();
+    for (int area = 1; area <= area_count; ++area) {
+        const auto [x, y] = player.pro().tables.iconArr[area];
+        for (const stage::Point point : {stage::Point{x - 30, y - 20}, {x + 30, y - 20}, {x, y + 30}}) {
+            player->tap(point);
+            EXPECT_EQ(player.get<stage::Clip>("stage_icon").frame(), area);
+            player.tap("simain_pop.back_btn");
+            player.until_gone("simain_pop");
+        }
+    }
 }
 
 TEST_F(Map, CatsAreRolledOnlyOnComingBackAfterFiveMinutes) {
@@ -284,6 +297,52 @@ TEST_F(Map, TheReviewPromptWaitsForTwoFriendsAndEitherAnswerEndsIt) {
     }
 }
 
+TEST_F(Map, TheSettingsSwitchTheSoundAndOpenTheReviewPageOnce) {
+    arrive();
+    player.tap("settei_btn");
+    player->tick(14);
+    player->tap("settei_back");
+    player->tick(20);
+    ASSERT_TRUE(player.sees("settei_te")) << "it closes only once it stands";
+
+    player.tap("settei_sound");
+    EXPECT_THAT(sounds_of_tap("settei_review"), ElementsAre("popOffSound"));
+    EXPECT_THAT(sounds_of_tap("settei_review"), ElementsAre("reviewAto"));
+    EXPECT_FALSE(player.stored().soundNg || player.stored().review);
+    player.tap("settei_push");
+    EXPECT_TRUE(player.stored().pushNg);
+
+    player.kill_and_restart();
+    player.pass_title();
+    for (const host::Event& sound : player.events("sound")) EXPECT_EQ(std::get<double>(sound.fields.at("volume")), 0);
+    player.tap("settei_btn");
+    for (const char* row : {"settei_sound", "settei_push", "settei_review"}) {
+        EXPECT_EQ(player.get<stage::Clip>(row).frame(), 2) << row;
+    }
+}
+
+TEST(MapOnIOS, TheSettingsHaveNoNotificationRow) {
+    Player player({.host = {.facts = {.maker = "iOS"}}});
+    player.restart_with(finish_tutorial);
+    player.pass_title();
+    player.tap("settei_btn");
+    EXPECT_FALSE(player.sees("settei_push") || player.sees("push_waku"));
+    EXPECT_EQ(player.get("settei_sound").y, player.get("settei_review").y - 177);
+}
+
+TEST_F(Map, ClosingTheGameBehindTheCurtainKeepsWhatTheMapBrought) {
+    arrive([](SaveRecord& record) {
+        record.konkai_nyukaType = toy_row;
+        record.konkai_nyuka = 3;
+    });
+    player.tap("osirase_pop.back_btn");
+    player.tap("stage1_btn");
+    player.tap("simain_pop.next_btn");
+    player->tick(3);
+    player.close_and_restart();
+    EXPECT_EQ(player.stored().nyuka[toy_row][3], 1);
+}
+
 TEST_F(Map, TheHelpScrollsToAllTenAnswersAndADragOpensNone) {
     arrive();
     player.tap("situmon_btn");
@@ -308,6 +367,103 @@ TEST_F(Map, TheHelpScrollsToAllTenAnswersAndADragOpensNone) {
     }
     player.tap("situmon_pop.back_btn");
     EXPECT_FALSE(player.sees("situmon_pop"));
+}
+
+/// The widths of the ads tell them apart.
+class MapWithAds : public testing::Test {
+protected:
+    static constexpr double wide = 150;
+    static constexpr double feed = 480;
+    static constexpr double rectangle = 450;
+    static constexpr double small_rectangle = 300;
+
+    /// The ads above the footer banner, once whatever moves has come to rest.
+    std::vector<double> ads() {
+        player->tick(24);
+        std::vector<double> widths;
+        for (const platform::Rect& place : ad_places(player)) {
+            if (place.width < Hub::stageWidth) widths.push_back(place.width);
+        }
+        return widths;
+    }
+    std::vector<double> ads_after(std::string_view button) {
+        player.tap(button);
+        return ads();
+    }
+
+    service::Service service;
+    Player player{online(service)};
+};
+
+TEST_F(MapWithAds, TheWideBannerGivesWayToEveryPopupAndItsOwnAd) {
+    player.restart_with([](SaveRecord& record) {
+        finish_tutorial(record);
+        record.konkai_nyukaType = toy_row;
+        record.konkai_nyuka = 3;
+    });
+    player.pass_title();
+    EXPECT_THAT(ads(), ElementsAre(rectangle));
+
+    const std::vector<std::pair<const char*, std::vector<double>>> taps{{"osirase_pop.back_btn", {wide}},
+                                                                        {"syukaizyo_btn", {small_rectangle}},
+                                                                        {"hirobain_pop.no_btn", {wide}},
+                                                                        {"situmon_btn", {}},
+                                                                        {"situmon_pop.back_btn", {wide}},
+                                                                        {"settei_btn", {}},
+                                                                        {"settei_back", {wide}},
+                                                                        {"stage2_btn", {feed}},
+                                                                        {"settei_btn", {}},
+                                                                        {"settei_back", {feed}},
+                                                                        {"simain_pop.back_btn", {wide}},
+                                                                        {"album_btn", {}},
+                                                                        {"settei_btn", {}},
+                                                                        {"settei_back", {}}};
+    for (const auto& [button, expected] : taps) EXPECT_EQ(ads_after(button), expected) << button;
+
+    // The notebook finishes closing behind the settings.
+    player.tap("album_main.back_btn");
+    EXPECT_THAT(ads_after("settei_btn"), IsEmpty());
+    EXPECT_THAT(ads_after("settei_back"), ElementsAre(wide));
+}
+
+TEST_F(MapWithAds, OnlyAskingForAReviewOpensItsPageAndLeavesTheBannerOff) {
+    for (const bool reviews : {false, true}) {
+        player.restart_with([](SaveRecord& record) {
+            finish_tutorial(record);
+            befriend(record, 2);
+        });
+        player.pass_title();
+        EXPECT_THAT(ads(), IsEmpty());
+        EXPECT_EQ(ads_after(reviews ? "review_pop.review_btn" : "review_pop.back_btn").empty(), reviews);
+        const std::vector<host::Event> pages = player.events("open_url");
+        ASSERT_EQ(pages.size(), reviews ? 1U : 0U);
+        if (reviews) {
+            EXPECT_EQ(pages[0].text("url"), "http://" + service.host() + "/api_v1/review.php?app_id=7");
+        }
+    }
+}
+
+TEST_F(MapWithAds, AQuickPlayerNeverFindsButtonsUnderTheAreaPopupsAd) {
+    player.restart_with([](SaveRecord& record) {
+        finish_tutorial(record);
+        befriend(record, 2);
+    });
+    player.pass_title();
+    player.tap("stage3_btn");
+    EXPECT_THAT(ads_after("settei_btn"), IsEmpty());
+    EXPECT_FALSE(player.sees("review_pop"));
+    EXPECT_THAT(ads_after("settei_back"), ElementsAre(feed));
+}
+
+TEST_F(MapWithAds, TheTutorialMakesRoomForThem) {
+    player.pass_title();
+    EXPECT_THAT(ads(), ElementsAre(wide));
+    for (const platform::Rect& ad : ad_places(player)) {
+        EXPECT_TRUE(ad.intersected(player.get("tut_pop._main").stage_bounds()).empty());
+    }
+    for (const char* button : {"tut_pop.next_btn", "tut_pop.next_btn", "tut_pop.exit_btn"}) player.tap(button);
+    EXPECT_THAT(ads_after("stage1_btn"), ElementsAre(feed));
+    EXPECT_TRUE(finger_is_on(player, "simain_pop.next_btn"));
 }
 
 }  // namespace

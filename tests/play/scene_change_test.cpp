@@ -52,7 +52,9 @@ TEST(FirstScene, StartsOnTheFrameTheCurtainHasClosed) {
     Player player;
     player->tick(7);
     EXPECT_FALSE(player.sees("TitleScene"));
+    EXPECT_TRUE(player.sees("Loading.backdrop"));
     player->tick();
+    EXPECT_FALSE(player.sees("Loading.backdrop"));
     EXPECT_EQ(player->scene(), scenes::title);
 }
 

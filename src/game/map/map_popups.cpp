@@ -7,7 +7,6 @@ simain_popup::simain_popup(std::string description, std::function<void(int area)
     : Popup("simain_popup", frames, {-100, -100}),
       description_(body_.child<stage::TextField>("setumei"), std::move(description)) {
     name = "simain_pop";
-    on_frame(frames.open, [this] { _start_adFeed(); });
     on_answer(next_btn_, [this, on_next = std::move(on_next)] {
         sound("modoru");
         on_next(area_);
@@ -68,11 +67,13 @@ void osirasePop::_start() {
     open();
 }
 
-review_popup::review_popup(std::function<void()> on_decline) : Popup("review_popup", frames, {203.15, 134.3}) {
+review_popup::review_popup(std::function<void()> on_review, std::function<void()> on_decline)
+    : Popup("review_popup", frames, {203.15, 134.3}) {
     name = "review_pop";
-    on_answer(child("push_main.review_btn"), [this] {
+    on_answer(child("push_main.review_btn"), [this, on_review = std::move(on_review)] {
         answer();
         main._review();
+        on_review();
     });
     on_answer(child("push_main.back_btn"), [this, on_decline = std::move(on_decline)] {
         answer();

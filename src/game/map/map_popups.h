@@ -17,6 +17,7 @@ public:
     /// Opens it on an area, laid out with or without its ad.
     void show(int area);
     bool has_ad() const { return ad_.wanted(); }
+    /// The map calls it once the popup stands and nothing covers it.
     void _start_adFeed() { ad_.start(); }
     void stop_ad() { ad_.stop(); }
 
@@ -57,7 +58,7 @@ class review_popup : public Popup {
 public:
     static constexpr PopupFrames frames{.open = 12, .close = 13, .hidden = 19};
 
-    explicit review_popup(std::function<void()> on_decline);
+    review_popup(std::function<void()> on_review, std::function<void()> on_decline);
 
 private:
     void answer();

@@ -7,6 +7,8 @@ constexpr stage::Point beside_first_area{214.8, 471.25};
 constexpr stage::Point beside_next_button{575, 530};
 constexpr stage::Point beside_next_button_without_ad{575, 486};
 constexpr double turn_to_next_button = 45;
+/// The wide banner stays up during the first pages, which stand this much lower for it.
+constexpr double room_for_banner = 92;
 
 constexpr double pause_seconds = 0.5;
 constexpr double last_word_seconds = 2;
@@ -34,7 +36,6 @@ MapTutorial::MapTutorial(GameScene& scene, Hooks hooks) : scene_(scene), hooks_(
 
 void MapTutorial::start() {
     if (pro.tutEnd) return;
-    scene_.stop_wide_banner();
     first_half() ? show_pages() : show_explanation();
 }
 
@@ -42,9 +43,10 @@ void MapTutorial::show_pages() {
     const auto on_close = [this](int) {
         scene_.first_use(finger_).point(beside_first_area);
         sound("popOff");
-        scene_.ad_modosu();
     };
-    scene_.add_popup<tutPop>(on_close).open(1);
+    auto& pages = scene_.add_popup<tutPop>(on_close);
+    if (main.adManager.sinsaCheck()) pages.child("_main").y += room_for_banner;
+    pages.open(1);
 }
 
 void MapTutorial::point_at_next_button(bool popup_has_ad) {
@@ -54,6 +56,7 @@ void MapTutorial::point_at_next_button(bool popup_has_ad) {
 
 void MapTutorial::show_explanation() {
     scene_.first_use(explanation_, hooks_.explained).open();
+    scene_.stop_wide_banner();
 }
 
 void MapTutorial::step() {

@@ -36,12 +36,11 @@ ShiMapScene::ShiMapScene()
     });
     grey_for_tutorial(hudder.album_btn);
 
+    settei_te.flushes_review = false;
     on_settings_closed_ = settei_te.closed.connect([this] {
-        if (!area_popup_open()) ad_modosu();
+        if (!is_open(simain_pop_) && !notebook_.is_open()) ad_modosu();
     });
-    settei_te.on_frame(nekonoTe::middle_clear_frame, [this] {
-        if (area_popup_open()) simain_pop_->_start_adFeed();
-    });
+    settei_te.on_frame(nekonoTe::middle_clear_frame, [this] { ad_dasu(); });
 }
 
 void ShiMapScene::_start() {
@@ -89,16 +88,30 @@ void ShiMapScene::grey_for_tutorial(stage::Node& button) {
 
 void ShiMapScene::_stage_btn(int area) {
     if (!tutorial_.lets_into(area)) return refuse();
+    if (simain_pop_ == nullptr) make_area_popup();
+    pop_dasu(area);
+    tutorial_.point_at_next_button(simain_pop_->has_ad());
+}
+
+void ShiMapScene::make_area_popup() {
     const auto on_next = [this](int chosen) { set_out_for(chosen); };
     const auto on_back = [this] {
-        pop_gurd_.visible = false;
+        pop_kesu();
         ad_modosu();
     };
-    first_use(simain_pop_, child<stage::TextField>("prof_text").html(), on_next, on_back).show(area);
+    simain_pop_ = &add_popup<simain_popup>(child<stage::TextField>("prof_text").html(), on_next, on_back);
+    simain_pop_->on_frame(simain_popup::frames.open, [this] { ad_dasu(); });
+}
+
+void ShiMapScene::pop_dasu(int area) {
+    simain_pop_->show(area);
     stop_wide_banner();
     pop_gurd_.visible = true;
     hedder.clip.raise();
-    tutorial_.point_at_next_button(simain_pop_->has_ad());
+}
+
+void ShiMapScene::ad_dasu() {
+    if (is_open(simain_pop_) && !settei_te.is_open()) simain_pop_->_start_adFeed();
 }
 
 void ShiMapScene::_syukaizyo_btn() {
@@ -109,7 +122,7 @@ void ShiMapScene::_syukaizyo_btn() {
 
 void ShiMapScene::_settei_btn() {
     open_settings();
-    if (area_popup_open()) simain_pop_->stop_ad();
+    if (is_open(simain_pop_)) simain_pop_->stop_ad();
 }
 
 void ShiMapScene::_situmon_btn() {
@@ -133,10 +146,11 @@ void ShiMapScene::announce_new_stock() {
 }
 
 void ShiMapScene::ask_for_review() {
-    const bool stock_news =
-        pro.konkai_nyukaType != 0 || pro.konkai_nyuka != 0 || (osirase_pop_ != nullptr && osirase_pop_->is_open());
+    const bool stock_news = pro.konkai_nyukaType != 0 || pro.konkai_nyuka != 0 || is_open(osirase_pop_);
     if (pro.review || pro.reviewPop || pro.natukineko < friends_before_review || stock_news) return;
-    add_popup<review_popup>([this] { ad_modosu(); }).open();
+    // A quick player is asked next time: these popups' ads would come up over the prompt and its buttons.
+    if (is_open(simain_pop_) || is_open(hirobain_pop_)) return;
+    add_popup<review_popup>([this] { settei_te.show_reviewed(); }, [this] { ad_modosu(); }).open();
     stop_wide_banner();
 }
 

@@ -33,7 +33,12 @@ private:
     void _situmon_btn();
     /// Leaves for an area, or for `Pro::plaza`.
     void set_out_for(int place);
-    bool area_popup_open() const { return simain_pop_ != nullptr && simain_pop_->is_open(); }
+    void make_area_popup();
+    /// Brings out (dasu) the area popup over its guard, and puts the guard away (kesu).
+    void pop_dasu(int area);
+    void pop_kesu() { pop_gurd_.visible = false; }
+    /// Starts the area popup's ad, if the popup is open and the settings don't cover it.
+    void ad_dasu();
 
     void announce_new_stock();
     void ask_for_review();

@@ -10,7 +10,7 @@ namespace mewcrest {
 /// The help: a list of questions (situmon), and a panel over it that answers one. It has no opening animation.
 class situmonPop : public GameClip {
 public:
-    static constexpr int situmon_num = 10;
+    static constexpr int situmon_num = help_questions;
 
     explicit situmonPop(std::function<void()> on_close);
 

@@ -23,16 +23,21 @@ nekonoTe::nekonoTe() : Popup("nekonoTe", frames, {0, 7.75 - Main::getInstance().
 }
 
 void nekonoTe::show() {
+    shown_before_ = true;
     show_settings();
     sound("popOn");
     open();
+}
+
+void nekonoTe::show_reviewed() {
+    if (shown_before_) review_row_.stop_at(2);
 }
 
 void nekonoTe::show_settings() {
     const auto show_switch = [](stage::Clip& row, bool second) { row.stop_at(second ? 2 : 1); };
     show_switch(sound_row_, main.so.data.soundNg);
     show_switch(push_row_, main.notifier.pushNg());
-    show_switch(review_row_, main.so.data.review);
+    if (main.so.data.review) show_reviewed();
 }
 
 void nekonoTe::_settei_sound() {
@@ -53,7 +58,7 @@ void nekonoTe::_settei_review() {
     sound("popOff");
     main._review();
     pro.review = main.so.data.review = true;
-    main.so.flush();
+    if (flushes_review) main.so.flush();
     show_settings();
 }
 

@@ -16,12 +16,16 @@ public:
 
     /// The player has closed it.
     stage::Signal<> closed;
+    /// The review row flushes the record. False leaves that to the scene's next save.
+    bool flushes_review = true;
 
     /// Opens it on the current settings.
     void show();
-    void show_settings();
+    /// Thanks the player for a review that was asked for elsewhere, if the panel has been open in this scene.
+    void show_reviewed();
 
 private:
+    void show_settings();
     void _settei_sound();
     void _settei_push();
     void _settei_review();
@@ -29,6 +33,7 @@ private:
     stage::Clip& sound_row_ = child<stage::Clip>("settei_main.settei_sound");
     stage::Clip& push_row_ = child<stage::Clip>("settei_main.settei_push");
     stage::Clip& review_row_ = child<stage::Clip>("settei_main.settei_review");
+    bool shown_before_ = false;
 };
 
 }  // namespace mewcrest

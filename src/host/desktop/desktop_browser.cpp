@@ -3,29 +3,21 @@
 #include <glib.h>
 
 #include <array>
+#include <memory>
 
-#include "host/desktop/escape.h"
+#include "platform/web_address.h"
 
 namespace host {
-namespace {
-
-bool is_web_address(const std::string& url) {
-    const auto begins = [&](std::string_view start) {
-        return g_ascii_strncasecmp(url.c_str(), start.data(), start.size()) == 0;
-    };
-    return begins("http://") || begins("https://");
-}
-
-}  // namespace
 
 void DesktopBrowser::open(const std::string& url) {
-    if (!is_web_address(url)) return;
+    if (!platform::is_web_address(url)) return;
 
     // Some openers split their argument at blanks.
-    std::string address =
-        escape(url, G_URI_RESERVED_CHARS_GENERIC_DELIMITERS G_URI_RESERVED_CHARS_SUBCOMPONENT_DELIMITERS "%");
+    constexpr const char* kept =
+        G_URI_RESERVED_CHARS_GENERIC_DELIMITERS G_URI_RESERVED_CHARS_SUBCOMPONENT_DELIMITERS "%";
+    const std::unique_ptr<char, decltype(&g_free)> address(g_uri_escape_string(url.c_str(), kept, FALSE), g_free);
     std::string opener = "xdg-open";
-    std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
+    std::array<char*, 3> arguments{opener.data(), address.get(), nullptr};
     g_spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/desktop/escape.h"
 #include "host/storage/disk_files.h"
+#include "platform/web_address.h"
 
 namespace host {
 
@@ -31,8 +31,8 @@ void DesktopShare::compose(const platform::Post& post) {
     if (post.picture) save_photo(post.picture->png);
 
     const bool has_query = compose_page_.find('?') != std::string::npos;
-    std::string address = compose_page_ + (has_query ? "&text=" : "?text=") + escape(post.text);
-    if (!post.url.empty()) address += "&url=" + escape(post.url);
+    std::string address = compose_page_ + (has_query ? "&text=" : "?text=") + platform::percent_encoded(post.text);
+    if (!post.url.empty()) address += "&url=" + platform::percent_encoded(post.url);
     browser_.open(address);
 }
 

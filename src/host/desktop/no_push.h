@@ -8,7 +8,7 @@ namespace host {
 class NoPush : public platform::Push {
 public:
     std::vector<std::string> styles() const override { return {}; }
-    void subscribe(std::function<void(const std::string&)>) override {}
+    void subscribe(Handlers /*handlers*/) override {}
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/screen_option.h"
+#include "platform/web_address.h"
 
 namespace host {
 namespace {
@@ -22,8 +23,7 @@ std::string check_host(const std::string& text) {
 }
 
 std::string check_page(const std::string& text) {
-    const bool web = text.starts_with("http://") || text.starts_with("https://");
-    return web ? "" : "\"" + text + "\" is not an http or https address";
+    return platform::is_web_address(text) ? "" : "\"" + text + "\" is not an http or https address";
 }
 
 void add_service_options(CLI::App& app, Options& options) {

@@ -1,9 +1,11 @@
 #include "host/headless/headless_device.h"
 
+#include "platform/web_address.h"
+
 namespace host {
 
 void HeadlessDevice::open(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) log_.add({"open_url", {{"url", url}}});
+    if (platform::is_web_address(url)) log_.add({"open_url", {{"url", url}}});
 }
 
 void HeadlessDevice::schedule(const platform::Notification& notification) {
@@ -18,8 +20,8 @@ std::vector<std::string> HeadlessDevice::styles() const {
     return is_ios() ? std::vector<std::string>{"alert", "sound", "badge"} : std::vector<std::string>{};
 }
 
-void HeadlessDevice::subscribe(std::function<void(const std::string&)> on_token) {
-    token_ = completions_.post([on_token = std::move(on_token)] { on_token(push_token); });
+void HeadlessDevice::subscribe(Handlers handlers) {
+    token_ = completions_.post([handlers = std::move(handlers)] { handlers.token(push_token); });
 }
 
 void HeadlessDevice::open_sheet(const platform::Post& post, std::function<void()> on_closed) {
@@ -32,8 +34,10 @@ void HeadlessDevice::call_extension(std::string_view extension, std::string_view
 }
 
 void HeadlessDevice::log_share(const platform::Post& post, const std::string& route) {
-    log_.add(
-        {"share", {{"text", post.text}, {"url", post.url}, {"picture", post.picture.has_value()}, {"route", route}}});
+    Event event{"share",
+                {{"text", post.text}, {"url", post.url}, {"picture", post.picture.has_value()}, {"route", route}}};
+    if (post.picture) event.fields.insert({{"width", post.picture->width}, {"height", post.picture->height}});
+    log_.add(std::move(event));
 }
 
 }  // namespace host

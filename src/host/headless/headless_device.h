@@ -42,7 +42,7 @@ public:
     void set_badge(int /*count*/) override {}
 
     std::vector<std::string> styles() const override;
-    void subscribe(std::function<void(const std::string&)> on_token) override;
+    void subscribe(Handlers handlers) override;
 
     bool has_sheet() const override { return is_ios(); }
     void open_sheet(const platform::Post& post, std::function<void()> on_closed) override;

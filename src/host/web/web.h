@@ -27,7 +27,7 @@ public:
         Web& web() const { return web_; }
         /// Takes the next step, if it can. True while there is something worth waiting for.
         virtual bool work() = 0;
-        /// Tells the game what has happened. That may destroy the client.
+        /// Tells the game what has happened.
         virtual void deliver() = 0;
 
     private:

@@ -164,7 +164,8 @@ void Ad::page_completed() {
     page_.mark_completed();
     state_ = State::good;
     timeStamp_ = main_.now_seconds();
-    wanted_&& ticker_ && !paused_ ? show_unless_covered() : hide();
+    const bool may_show = wanted_ && ticker_ && !paused_;
+    may_show ? show_unless_covered() : hide();
 }
 
 bool Ad::may_go_to(const std::string& location) {

@@ -54,7 +54,8 @@ void AD_NG::check_start() {
     const std::string url =
         "http://" + main_.settings.domain + "/api_v1/ad_ng_list.php?xram=" + std::to_string(main_.random(1, 1000));
     request_ = main_.platform().http.get(url, [this](const std::optional<std::string>& reply) {
-        reply&& is_utf8(*reply) ? _complete(*reply) : _error();
+        const bool readable = reply && is_utf8(*reply);
+        readable ? _complete(*reply) : _error();
     });
     time_out_ = main_.stage().after(time_out_ms, [this] { _error(); });
 }

@@ -111,7 +111,7 @@ void InterAdMC::_stop_and_ad_active() {
     adManager_._adActiveAll();
 }
 
-void InterAdMC::note_scene_change() {
+void InterAdMC::interAdCntAdd() {
     if (sceneChangeOn_) ++kirikaeCntNow_;
 }
 

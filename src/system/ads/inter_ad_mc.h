@@ -44,7 +44,7 @@ public:
     void _stop_and_ad_active();
 
     /// Counts one scene change, if that trigger is on.
-    void note_scene_change();
+    void interAdCntAdd();
     /// The scene-change trigger's chance, before the curtain opens. True when it has just shown an ad (a "CM").
     bool cm_disp_check(bool interAD_display);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr unsigned time_limit_sec = 8;
 constexpr rlim_t memory_limit = rlim_t{1} << 30U;
 /// A longer page is cut off, at whichever comes first.
-constexpr double tallest_page = 4000;
+constexpr double most_windows = 6;
 constexpr double most_pixels = 12e6;
 constexpr std::size_t most_links = 500;
 constexpr std::size_t most_areas_of_a_link = 200;
@@ -84,7 +84,7 @@ Page render(const PageOrder& order) {
     const auto document = litehtml::document::createFromUTF8(text_of(order.source).c_str(), &canvas, &context);
     document->render(window.width);
 
-    const double tallest = std::min(tallest_page, most_pixels / (window.width * scale * scale));
+    const double tallest = std::min(most_windows * window.height, most_pixels / (window.width * scale * scale));
     const int height = std::max(window.height, std::min(document->height(), static_cast<int>(tallest)));
     const auto pixels = [scale = scale](int units) { return static_cast<int>(std::ceil(units * scale)); };
     Page page{.title = canvas.title(), .picture = blank_image({pixels(window.width), pixels(height)})};
