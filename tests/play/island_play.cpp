@@ -58,10 +58,7 @@ void set_out_food(Player& player, int food) {
     player.tap("gohan_btn");
     player.until([&] { return player.get<Popup>("gohan_pop").standing(); }, "the food shop");
     const std::string buy = "gohan_pop.gohan_" + std::to_string(food) + ".koukan_btn";
-    for (int drags = 0; drags < food_count && !player->at(buy); ++drags) {
-        player.drag({250, 600}, {250, 450});
-        player->tick(24);
-    }
+    player.scroll_to(buy);
     player.tap(buy);
     player.tap("koukan_pop.yes_btn");
     player.until_gone("gohan_pop");
