@@ -23,7 +23,7 @@ public:
 
     virtual void load(const std::string& url) = 0;
     virtual void stop() = 0;
-    /// Where the view stands, in stage units.
+    /// Where the view stands, in stage units. An empty rectangle hides it; its page keeps the size it had.
     virtual void set_viewport(const Rect& viewport) = 0;
     virtual std::string title() const = 0;
     virtual std::string location() const = 0;

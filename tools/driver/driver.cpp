@@ -11,6 +11,7 @@ Driver::Driver(const Options& options, std::unique_ptr<host::Disk> disk)
     : host(options.host, std::move(disk)),
       main(host.stage.root().emplace<mewcrest::Main>(host.stage, options.settings)),
       scale_(options.scale) {
+    host.web.set_scale(scale_);
     activate();
 }
 
@@ -21,7 +22,7 @@ void Driver::tick(int frames) {
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
     tick();
-    return screen_->update(host.stage.draw_list());
+    return screen_->update(host.web.draw_over(host.stage));
 }
 
 void Driver::tap(stage::Point point) {
@@ -40,14 +41,15 @@ Nodes Driver::find(std::string_view path) const {
 }
 
 std::optional<stage::Point> Driver::at(stage::Node& node) const {
-    const auto spares_inner_buttons = [&](stage::Point, stage::Node& hit) {
+    const auto uncovered = [&](stage::Point point, stage::Node&) { return host.web.view_at(point) == nullptr; };
+    const auto spares_inner_buttons = [&](stage::Point point, stage::Node& hit) {
         for (stage::Node* inner = &hit; inner != &node; inner = inner->parent()) {
             if (main.myClickManager.is_button(*inner)) return false;
         }
-        return true;
+        return uncovered(point, hit);
     };
     const auto point = touch_point(node, host.display(), spares_inner_buttons);
-    return point ? point : touch_point(node, host.display(), [](stage::Point, stage::Node&) { return true; });
+    return point ? point : touch_point(node, host.display(), uncovered);
 }
 
 std::optional<stage::Point> Driver::at(std::string_view path) const {
@@ -66,7 +68,7 @@ Nodes Driver::texts() const {
 }
 
 void Driver::shot(const std::filesystem::path& file) {
-    write_png(file, host.painter.render(host.stage.draw_list(), host.display(), scale_));
+    write_png(file, host.painter.render(host.web.draw_over(host.stage), host.display(), scale_));
 }
 
 void Driver::sheet(const std::filesystem::path& file, const std::vector<std::string>& symbols) {

@@ -32,15 +32,15 @@ public:
     void activate() { host.stage.activate.emit(); }
     void exit() { host.stage.exiting.emit(); }
 
-    void press(stage::Point point) { host.stage.press(point); }
-    void move(stage::Point point) { host.stage.move(point); }
-    void release(stage::Point point) { host.stage.release(point); }
+    void press(stage::Point point) { host.web.press(host.stage, point); }
+    void move(stage::Point point) { host.web.move(host.stage, point); }
+    void release(stage::Point point) { host.web.release(host.stage, point); }
     void tap(stage::Point point);
     /// Taps the first match that a finger can reach. Throws `std::runtime_error` when there is none.
     void tap(std::string_view path);
 
     Nodes find(std::string_view path) const;
-    /// Where a press lands on the object, and if it can, on none of the buttons inside it.
+    /// Where a press lands on the object, past any web view, and if it can, on none of the buttons inside it.
     std::optional<stage::Point> at(stage::Node& node) const;
     /// The same for the first match that has such a point.
     std::optional<stage::Point> at(std::string_view path) const;

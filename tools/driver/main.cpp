@@ -23,7 +23,9 @@ void add_options(CLI::App& app, drive::Options& options) {
         ->check(CLI::Range(0.05, 8.0));
     app.add_option("--maker", host.facts.maker, "The device's maker, such as iOS or Android");
     app.add_option("--os", host.facts.os, "The device's operating system");
-    app.add_option("--service", options.settings.domain, "The app service to make real requests to")
+    app.add_option_function<std::string>(
+           "--service", [&](const std::string& text) { options.settings.domain = options.settings.push_domain = text; },
+           "The app service and push host to make real requests to")
         ->type_name("HOST:PORT");
 }
 

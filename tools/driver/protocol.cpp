@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "host/web/page_view.h"
 #include "stage/text_field.h"
 
 namespace drive {
@@ -95,7 +96,12 @@ private:
         return object;
     }
 
-    void views() { reply_["views"] = Json::array(); }
+    void views() {
+        Json& all = reply_["views"] = Json::array();
+        for (const host::PageView* view : driver_.host.web.views()) {
+            all.push_back({{"url", view->location()}, {"title", view->title()}, {"bounds", sides(view->viewport())}});
+        }
+    }
 
     void events() {
         Json& all = reply_["events"] = Json::array();

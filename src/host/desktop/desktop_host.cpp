@@ -22,14 +22,14 @@ DesktopHost::DesktopHost(const std::string& title, const Options& options)
                 .clock = clock_,
                 .device = device_,
                 .files = files_,
-                .http = network_,
+                .http = web_,
                 .notifications = notifications_,
                 .painter = painter_,
                 .push = push_,
                 .random = random_,
                 .share = share_,
                 .stores = stores_,
-                .web_views = network_,
+                .web_views = web_,
                 .deliver_completions = [this] { deliver_completions(); }} {}
 
 int DesktopHost::run() {
@@ -62,7 +62,7 @@ void DesktopHost::advance() {
     if (!in_front_) {
         notifications_.show_due();
     } else if (frame_due || !display_.valid()) {
-        display_.show(stage_.draw_list());
+        display_.show(web_.draw_over(stage_));
     }
 }
 
@@ -86,10 +86,10 @@ void DesktopHost::handle(const WindowEvent& event) {
     const platform::Point point = display_.to_stage(event.point);
     switch (event.kind) {
         case Kind::press:
-            if (in_front_ && display_.area().contains(point)) stage_.press(point);
+            if (in_front_ && display_.area().contains(point)) web_.press(stage_, point);
             break;
-        case Kind::move: stage_.move(point); break;
-        case Kind::release: stage_.release(point); break;
+        case Kind::move: web_.move(stage_, point); break;
+        case Kind::release: web_.release(stage_, point); break;
         case Kind::minimised: set_in_front(false); break;
         case Kind::restored: set_in_front(true); break;
         case Kind::exposed: display_.invalidate(); break;
@@ -105,6 +105,7 @@ void DesktopHost::set_in_front(bool in_front) {
         stage_.activate.emit();
     } else {
         // A window that is gone never hears the button come up.
+        web_.drop_touch();
         stage_.release(stage_.pointer());
         stage_.deactivate.emit();
         audio_.set_asleep(true);
@@ -121,7 +122,8 @@ void DesktopHost::close() {
 void DesktopHost::deliver_completions() {
     audio_.deliver_completions();
     share_.deliver_completions();
-    completions_.deliver();
+    web_.set_scale(display_.scale());
+    web_.deliver_completions();
 }
 
 }  // namespace host

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/completions.h"
 #include "host/desktop/desktop_audio.h"
 #include "host/desktop/desktop_browser.h"
 #include "host/desktop/desktop_device.h"
@@ -15,7 +14,7 @@
 #include "host/storage/disk_assets.h"
 #include "host/storage/disk_files.h"
 #include "host/storage/disk_stores.h"
-#include "host/web/offline.h"
+#include "host/web/web.h"
 #include "stage/stage.h"
 
 namespace host {
@@ -51,13 +50,12 @@ private:
     Display display_;
     SystemClock clock_;
     SeededRandom random_{std::random_device()()};
-    Completions completions_;
     DesktopAudio audio_{assets_, clock_};
     DesktopBrowser browser_;
     DesktopShare share_;
     DesktopNotifications notifications_{clock_};
     NoPush push_;
-    Offline network_{completions_};
+    Web web_{display_.area()};
     platform::Platform platform_;
     stage::Stage stage_{platform_};
 

@@ -15,6 +15,8 @@ public:
         : window_(window), screen_(painter), area_(area) {}
 
     const platform::Rect& area() const { return area_; }
+    /// The window's pixels to the stage unit.
+    double scale() const { return Letterbox(area_, window_.pixels()).scale; }
     platform::Point to_stage(platform::Point pixel) const { return Letterbox(area_, window_.pixels()).to_stage(pixel); }
 
     /// The window has lost its contents.

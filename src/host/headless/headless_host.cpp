@@ -16,17 +16,19 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::unique_ptr<Disk>
                .clock = clock,
                .device = device,
                .files = files,
-               .http = network,
+               .http = web,
                .notifications = device,
                .painter = painter,
                .push = device,
                .random = random,
                .share = device,
                .stores = stores,
-               .web_views = network,
+               .web_views = web,
                .deliver_completions = [this] {
                    audio.deliver();
                    completions.deliver();
+                   web.settle();
+                   web.deliver_completions();
                }} {}
 
 void HeadlessHost::tick() {

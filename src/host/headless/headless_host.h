@@ -10,7 +10,7 @@
 #include "host/storage/disk_assets.h"
 #include "host/storage/disk_files.h"
 #include "host/storage/disk_stores.h"
-#include "host/web/offline.h"
+#include "host/web/web.h"
 #include "stage/stage.h"
 
 namespace host {
@@ -24,7 +24,8 @@ struct HeadlessOptions {
     platform::DeviceFacts facts;
 };
 
-/// A stage without a window: the real painter, stores and files, a virtual clock and seeded chance.
+/// A stage without a window: the real painter, stores and files, a virtual clock and seeded chance. Requests
+/// and pages are real too, and take none of the virtual time unless they stall.
 class HeadlessHost {
 public:
     static constexpr double frame_length = 1000.0 / 24;
@@ -52,9 +53,14 @@ public:
     CairoPainter painter{assets};
     HeadlessAudio audio{assets, clock, events};
     HeadlessDevice device;
-    Offline network{completions};
+    Web web{display()};
     platform::Platform platform;
     stage::Stage stage{platform};
+
+private:
+    stage::Handle requests_ = web.requested.connect([this](const std::string& url) {
+        events.add({"request", {{"url", url}}});
+    });
 };
 
 }  // namespace host

@@ -18,6 +18,8 @@ AdZengamen::AdZengamen(Hub& main, std::string adUrl, Loading loading, Reports re
 
 void AdZengamen::_set(const platform::Rect& place) {
     place_ = {std::trunc(place.left), std::trunc(place.top), std::trunc(place.width), std::trunc(place.height)};
+    // This tells the view what size to lay its page out for while it is hidden.
+    page_.view().set_viewport(place_);
     hide();
     if (loading_ == Loading::preloaded && verdict_ != Verdict::good) page_.request();
 }
