@@ -60,6 +60,7 @@ TEST_F(Scroll, PastAnEndItSpringsBackExactlyOrCreepsNearly) {
     drag({100, 120, 103});
     EXPECT_NEAR(after(60), 1.09, 0.01);
     rows.y = -740;
+    after(1);  // Shows the rows that are now in the window, so that one takes the press.
     drag({100});
     EXPECT_THAT(after(60), testing::AllOf(testing::Gt(-701.74), testing::Lt(-700)));
     EXPECT_FALSE(rows.children()[5]->visible);

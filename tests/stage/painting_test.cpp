@@ -29,6 +29,13 @@ TEST_F(Painting, APartIsStyledAndFreedOfItsSheet) {
     EXPECT_NEAR(clip.width(), 50, 3);
 }
 
+TEST_F(Painting, APartWithATranslucentShadowKeepsItsEdges) {
+    assets.write("art/sheet.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="plate">
+        <circle cy="8" r="156" opacity=".2"/><circle r="156"/></g></svg>)");
+    const stage::Rect bounds = show(R"({"it": {"children": [{"art": "sheet#plate"}]}})").bounds();
+    EXPECT_EQ(bounds.united({-156, -156, 312, 320}), bounds);
+}
+
 TEST_F(Painting, APictureSurvivesPngAndDamageGivesNothing) {
     stage::Clip& clip = show(R"({"it": {"children": [{"box": [50, 50], "fill": "#C86400", "brightness": -0.5}]}})");
     const platform::Image image = host->stage.render(clip, area);

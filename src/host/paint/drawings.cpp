@@ -20,15 +20,17 @@ struct Drawings::Recording {
         cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
         if (box.width < SvgSource::part_view_box.width / 2) return platform::Matrix::translation(corner.x, corner.y).apply(box);
         // Cairo counts a translucent or clipped group as covering the whole view box.
-        constexpr double missed_by_thumbnail = 32;
-        return narrowed(narrowed(SvgSource::part_view_box).grown(missed_by_thumbnail));
+        constexpr double coarse = 32;
+        constexpr double fine = 4;
+        return narrowed(narrowed(SvgSource::part_view_box, coarse).grown(coarse), fine);
     }
 
-    /// Narrows `area` down to where there is ink, by looking at a thumbnail of it.
-    platform::Rect narrowed(const platform::Rect& area) const {
-        constexpr int side = 128;
-        const platform::Matrix to_area{area.width / side, 0, 0, area.height / side, area.left, area.top};
-        const platform::Image thumbnail = blank_image({side, side});
+    /// Narrows `area` down to where there is ink, by looking at a thumbnail with a pixel for every `step` units.
+    /// The area's edges must be multiples of `step`, or Cairo replays the drawing a little out of place.
+    platform::Rect narrowed(const platform::Rect& area, double step) const {
+        const platform::Matrix to_area{step, 0, 0, step, area.left, area.top};
+        const platform::Image thumbnail =
+            blank_image({static_cast<int>(area.width / step), static_cast<int>(area.height / step)});
         const Context cr(cairo_create(surface_of(thumbnail).get()));
         transform(cr.get(), to_area.inverted());
         paint(cr.get());
