@@ -20,6 +20,7 @@ TEST(TableReading, AMalformedTableIsNamed) {
         {"hiki_txt", "2.5"},
         {"erea_name_txt", "a\nb\nc\n\nd\ne\nf\ng"},
         {"bunp_txt", repeated("1,0", area_count)},
+        {"otosimono_txt", repeated("0", 35)},
         {"icon_iti_txt", repeated("1,,2", area_count)},
         {"waku_basyo_txt", repeated("1,two", 5)},
         {"neko_txt", repeated("1,たま,3,4,50,6,7,気まま,9,10,11,12,13,1,2,0,17,18", cat_count)},
@@ -159,6 +160,21 @@ TEST_F(GameTables, PayForAMealWithTwoDroppedItems) {
             for (int kind = 1; kind <= dropped_kinds; ++kind) ASSERT_GE(2 * worth[kind] * *factor, cheapest_food);
         }
     }
+}
+
+TEST_F(GameTables, KeepTheirProseWithinItsBoxes) {
+    const auto no_wider_than = [](int characters) {
+        const auto width = [](const std::string& line) {
+            const auto continues_a_character = [](unsigned char byte) { return std::countl_one(byte) == 1; };
+            return std::ssize(line) - std::ranges::count_if(line, continues_a_character);
+        };
+        return Each(Each(testing::ResultOf(width, testing::Le(characters))));
+    };
+    EXPECT_THAT(tables.nekoWord, no_wider_than(18));
+    EXPECT_THAT(tables.prof, no_wider_than(17));
+    EXPECT_THAT(tables.profN, no_wider_than(17));
+    EXPECT_THAT(tables.profG, no_wider_than(13));
+    EXPECT_THAT(tables.profO, no_wider_than(13));
 }
 
 TEST_F(GameTables, HoldNothingThatWouldCutThemShortOrUpsetATemplate) {

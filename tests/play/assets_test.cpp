@@ -63,6 +63,26 @@ TEST_F(Assets, EveryNameThatTheCodeBuildsExists) {
     }
 }
 
+TEST_F(Assets, EveryEffectHasItsSound) {
+    for (const char* effect :
+         {"click",    "popOn",   "popOff",  "page",   "camera",        "swing",      "smoke",  "modoru",
+          "nekonige", "kokoro",  "keikoku", "hakken", "oku",           "review",     "koukan", "taberu",
+          "suteru",   "omiyage", "nyuka",   "tabeta", "syashinsuteru", "nekonatuita"}) {
+        player.sounds();
+        player.main().soundMaster.playSE(effect);
+        EXPECT_EQ(player.sounds().size(), 1U) << effect;
+    }
+}
+
+TEST_F(Assets, ASpecialActionStopsWhereItsCatWaitsForIt) {
+    const std::vector<std::vector<int>> holds_and_ends{{67}, {21, 37, 63, 79}, {20, 32}, {9, 17, 51, 71}, {71}};
+    for (std::size_t no = 1; no <= holds_and_ends.size(); ++no) {
+        const auto action = library.symbol("sp" + std::to_string(no));
+        EXPECT_TRUE(std::ranges::equal(action->stops, holds_and_ends[no - 1])) << no;
+        EXPECT_EQ(action->frames, holds_and_ends[no - 1].back()) << no;
+    }
+}
+
 TEST_F(Assets, EveryActionIsActed) {
     const std::vector<std::pair<std::vector<std::string>, int>> families{
         {{"stop", "walk", "run", "nige", "niou", "okoru", "ziwaziwa", "eat", "suwaru", "neru", "zyareru1", "zyareru2"}, cat_count},

@@ -54,12 +54,20 @@ void name_the_cat(Player& player, std::string_view name) {
     player.tap("kakunin_pop.back_btn");
 }
 
-void set_out_food(Player& player, int food) {
+void open_food_shop(Player& player) {
     player.tap("gohan_btn");
     player.until([&] { return player.get<Popup>("gohan_pop").standing(); }, "the food shop");
+}
+
+void choose_food(Player& player, int food) {
     const std::string buy = "gohan_pop.gohan_" + std::to_string(food) + ".koukan_btn";
     player.scroll_to(buy);
     player.tap(buy);
+}
+
+void set_out_food(Player& player, int food) {
+    open_food_shop(player);
+    choose_food(player, food);
     player.tap("koukan_pop.yes_btn");
     player.until_gone("gohan_pop");
 }
@@ -75,7 +83,8 @@ void fan_until(Player& player, const std::function<bool()>& done, std::string_vi
 }
 
 void fan_until_it_eats(Player& player) {
-    fan_until(player, [&] { return player.sees("gohan_ks"); }, "the cat to eat");
+    fan_until(
+        player, [&] { return player.sees("gohan_ks"); }, "the cat to eat");
 }
 
 void close_result(Player& player) {

@@ -15,7 +15,10 @@ void hear_greeting(Player& player);
 /// Waits for the registration popup and gives the cat a name from the keyboard's first screen, or keeps its own.
 void name_the_cat(Player& player, std::string_view name = "");
 
-/// Buys a food, scrolling to it if need be, and waits for the shop to go.
+void open_food_shop(Player& player);
+/// Opens a food's buy dialog, scrolling down to it if need be.
+void choose_food(Player& player, int food);
+/// Does both, buys the food and waits for the shop to go.
 void set_out_food(Player& player, int food);
 /// Fans steadily until `done`.
 void fan_until(Player& player, const std::function<bool()>& done, std::string_view what);

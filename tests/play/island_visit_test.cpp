@@ -1,4 +1,5 @@
 #include "common/my_util.h"
+#include "game/island/shimanai_scene.h"
 #include "game/panels/popup.h"
 #include "play/island_play.h"
 
@@ -31,7 +32,8 @@ protected:
         fan_until_it_eats(player);
     }
     void fan_until_it_walks() {
-        fan_until(player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
+        fan_until(
+            player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
     }
     std::string bubble() { return player.sees("hukidasi") ? player.text("hukidasi.main.kokoro_koe") : ""; }
     void until_bubble(std::string_view line) {
@@ -60,6 +62,16 @@ TEST_F(IslandVisit, AnEmptyAreaOffersOnlyTheMenusAndTheWayBack) {
     EXPECT_FALSE(player.sees("gohan_pop"));
     EXPECT_FALSE(player.sees("gohan_coll"));
     leave_after_cat(player);
+}
+
+TEST_F(IslandVisit, TheIslandsExplanationStaysUntilTheBackButton) {
+    visit(0);
+    player.get<ShimanaiScene>("ShimanaiScene").controls.setumei_tukuru();
+    player->tick(5 * second);
+    EXPECT_TRUE(player.sees("shima_main"));
+    EXPECT_THAT(player.overflowing_texts(), IsEmpty());
+    player.tap("hudder.back_btn");
+    EXPECT_FALSE(player.sees("shima_main"));
 }
 
 TEST_F(IslandVisit, AnEncounterCountsOnceAndRevealsATerritory) {
@@ -173,6 +185,27 @@ TEST_F(IslandVisit, ADislikedMealGivesOnePointSpoilsAndIsExplainedOnce) {
         if (explained) player.tap("kirai_pop.back_btn");
         leave_after_cat(player);
         EXPECT_TRUE(player.stored().neko[cat].kiraigohan[1].flag);
+    }
+}
+
+TEST_F(IslandVisit, TheCatsMoodAndItsWayOfLeavingFollowItsFondness) {
+    struct Case {
+        int percent;
+        std::string pose, gait;
+    };
+    for (const auto& [percent, pose, gait] : {Case{10, "okoru2", "nige2"},
+                                              {48, "eat2", "nige2"},
+                                              {50, "eat2", "run2"},
+                                              {90, "stop2", "run2"},
+                                              {92, "suwaru2", "run2"}}) {
+        SCOPED_TRACE(percent);
+        visit(limit * percent / 100 - tables.natuki_pointArr[cat][1]);
+        serve(1);
+        close_result(player);
+        player->tick(4 * second - 2);
+        EXPECT_TRUE(player.sees("neko_1." + pose));
+        player->tick();
+        EXPECT_TRUE(player.sees("neko_1." + gait));
     }
 }
 

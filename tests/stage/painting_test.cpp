@@ -12,6 +12,18 @@ protected:
     }
 };
 
+TEST_F(Painting, APartKeepsItsEdgesAtAnyScale) {
+    assets.write("art/sheet.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <rect id="tile" x="-20" y="-20" width="40" height="40" rx="1"/></svg>)");
+    stage::Clip& clip = show(R"({"it": {"children": [{"name": "tile", "art": "sheet#tile", "x": 50, "y": 50}]}})");
+    for (const double scale : {0.33, 0.47, 0.61, 0.8, 1.17}) {
+        clip.child("tile").scale_x = clip.child("tile").scale_y = scale;
+        double ink = 0;
+        for (const std::uint32_t colour : host->stage.render(clip, area).pixels) ink += (colour >> 24U) / 255.0;
+        EXPECT_NEAR(std::sqrt(ink), 40 * scale, 0.3) << scale;
+    }
+}
+
 TEST_F(Painting, APartIsStyledAndFreedOfItsSheet) {
     assets.write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10"/></svg>)");
     assets.write("art/sheet.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">

@@ -35,7 +35,11 @@ stage::Clip& Neko::cleate_action(Action action) {
 }
 
 void Neko::stand() {
-    cleate_action(Action::stop).stop_at(main.random(1, standing_poses));
+    stand(main.random(1, standing_poses));
+}
+
+void Neko::stand(int pose) {
+    cleate_action(Action::stop).stop_at(pose);
     was_playing_ = false;
 }
 

@@ -36,8 +36,9 @@ public:
 
     /// Shows an action from its first frame, behind anything else that the cat carries.
     stage::Clip& cleate_action(Action action);
-    /// Shows one of the five standing poses.
+    /// Shows one of the five standing poses, by chance or by its number.
     void stand();
+    void stand(int pose);
     Action action() const { return action_; }
     stage::Clip& action_clip() const { return *clips_.at(static_cast<std::size_t>(action_)); }
 

@@ -37,7 +37,7 @@ private:
 
 }  // namespace
 
-void Befriending::start(int cat) {
+void Befriending::natuki_fan(int cat) {
     sound("nekonatuita");
     stage::Clip& fanfare = scene_.add_overlay("natuitaFan", "natuita_fan", overlay_origin);
     fanfare.on_frame(fanfare_end_frame, [this, &fanfare, cat] {
@@ -50,14 +50,12 @@ void Befriending::natuki_hyaku_pop(int cat) {
     stage::Clip& confetti = scene_.add_overlay("natuitaEffect", "natuita_effect", overlay_origin);
     confetti.remove_at_end();
     natuitaPop& popup = scene_.add_popup<natuitaPop>([this, confetti = confetti.shared_from_this()] {
-        open_ = false;
         confetti->remove();
         closed.emit();
     });
     popup.on_frame(natuitaPop::frames.hidden, [this] { finished.emit(); });
     popup.show(cat);
     confetti.raise();
-    open_ = true;
     opened.emit();
 }
 

@@ -16,16 +16,13 @@ public:
     stage::Signal<> finished;
 
     /// Starts the fanfare, with its sound.
-    void start(int cat);
-    /// From `opened` until `closed`.
-    bool is_open() const { return open_; }
+    void natuki_fan(int cat);
 
 private:
     /// Opens the popup for full (hyaku: a hundred) fondness, under a shower of confetti.
     void natuki_hyaku_pop(int cat);
 
     GameScene& scene_;
-    bool open_ = false;
 };
 
 }  // namespace mewcrest

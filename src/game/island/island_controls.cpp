@@ -3,6 +3,7 @@
 #include "game/island/dish.h"
 #include "game/island/notes.h"
 #include "game/notebook/syousai_pop_direct.h"
+#include "game/panels/hirobain_pop.h"
 
 namespace mewcrest {
 namespace {
@@ -39,6 +40,10 @@ void IslandControls::syousai_dasu() {
     if (syousaiKyoka_) scene_.first_use(syousai_pop_, notebook).re_set();
 }
 
+void IslandControls::setumei_tukuru() {
+    if (setumei_ == nullptr) scene_.first_use(setumei_).open();
+}
+
 void IslandControls::close_menus() {
     notebook.force_close();
     if (scene_.settei_te.is_open()) scene_.settei_te.close();
@@ -55,6 +60,7 @@ void IslandControls::_album_btn() {
 
 void IslandControls::_back_btn() {
     if (!mapKyoka_) return refuse();
+    if (setumei_ != nullptr) setumei_->dismiss();
     if (pro.tut7) pro.tut8 = true;
     if (!dish_.holds_food()) return go_to_map();
     sound("popOn");

@@ -6,6 +6,7 @@ namespace mewcrest {
 
 class Dish;
 class mapKeikoku;
+class setumeiM;
 class syousaiPop_direct;
 
 /// The buttons of an island area's header and footer, the tap on its cat, and what they open. All of them start
@@ -32,6 +33,8 @@ public:
     void set_shopping(bool shopping);
     /// Opens the visiting cat's detail (syousai) page, if that is allowed.
     void syousai_dasu();
+    /// Shows the note that explains (setumei) the island, once, until the back button. No visit asks for it at present.
+    void setumei_tukuru();
     /// Shuts the notebook and the settings, without a sound.
     void close_menus();
 
@@ -45,6 +48,7 @@ private:
 
     const Dish& dish_;
     mapKeikoku* map_keikoku_ = nullptr;
+    setumeiM* setumei_ = nullptr;
     syousaiPop_direct* syousai_pop_ = nullptr;
 
     bool menuKyoka_ = false;

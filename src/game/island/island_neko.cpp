@@ -56,18 +56,20 @@ IslandNeko::IslandNeko(int no, OneBased<stage::Point> way, Watcher& watcher)
 }
 
 void IslandNeko::fanned() {
+    if (smelled_) {
+        if (!rest_.running()) aoidanode_plus();
+    } else if (!until_smelled_.running()) {
+        until_smelled_.start(main.seconds(smell_seconds));
+    }
+}
+
+void IslandNeko::aoidanode_plus() {
     if (phase_ == Phase::waiting) {
-        if (smelled_) {
-            ++kyoumi_plus_;
-        } else if (!until_smelled_.running()) {
-            until_smelled_.start(main.seconds(smell_seconds));
-        }
-    } else if (!rest_.running()) {
-        if (ugokihukki_ > 0) {
-            --ugokihukki_;
-        } else {
-            aogiCnt_ += steps_per_stroke;
-        }
+        ++kyoumi_plus_;
+    } else if (ugokihukki_ > 0) {
+        --ugokihukki_;
+    } else {
+        aogiCnt_ += steps_per_stroke;
     }
 }
 
@@ -99,7 +101,7 @@ void IslandNeko::step() {
 }
 
 void IslandNeko::wait_for_smell() {
-    if (kyoumi_plus_ >= strokes_to_set_off) start_leg(Phase::first_leg, turning_point);
+    if (kyoumi_plus_ >= strokes_to_set_off) shima_tugi(Phase::first_leg, turning_point);
     if (until_smelled_.step()) {
         smelled_ = true;
         cleate_action(Action::niou);
@@ -107,7 +109,7 @@ void IslandNeko::wait_for_smell() {
     }
 }
 
-void IslandNeko::start_leg(Phase leg, int point) {
+void IslandNeko::shima_tugi(Phase leg, int point) {
     phase_ = leg;
     actionCnt = 0;
     aim_at(way_[point], kiteiAogi_ / 2);
@@ -128,7 +130,7 @@ void IslandNeko::approach() {
 
     if (actionCnt == kiteiAogi_ * steps_per_stroke / 2) {
         if (phase_ == Phase::first_leg) {
-            start_leg(Phase::second_leg, dish_point);
+            shima_tugi(Phase::second_leg, dish_point);
         } else {
             phase_ = Phase::eating;
         }

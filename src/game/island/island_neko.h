@@ -44,6 +44,9 @@ public:
     void shima_nige(Action gait);
 
 private:
+    /// Counts a stroke that the cat has smelled.
+    void aoidanode_plus();
+
     void step() override;
     void wait_for_smell();
     void approach();
@@ -51,7 +54,8 @@ private:
     void eat();
     void leave();
 
-    void start_leg(Phase leg, int point);
+    /// Sets out on the next (tugi) leg, towards `point`.
+    void shima_tugi(Phase leg, int point);
     void run_off();
     void scale_by_depth();
 

@@ -63,7 +63,8 @@ void IslandTutorial::set_money(int okane) {
 }
 
 void IslandTutorial::step() {
-    if (until_interest_page_.step() && pro.tut4 && !std::exchange(pro.tut5, true)) tut_pop_.open(cat_sniffs);
+    const bool sniffed = !visit_.cat.held() && until_interest_page_.step();
+    if (sniffed && pro.tut4 && !std::exchange(pro.tut5, true)) tut_pop_.open(cat_sniffs);
     pro.tut6 ? tutHosei(tutHoseiCnt_++) : await_result();
 }
 
@@ -79,7 +80,7 @@ void IslandTutorial::shop_opened() {
     tut_yubi_.point({524.95, 265.45 - main.margin()});
 }
 
-void IslandTutorial::buy_dialog_opened(bool with_ad) {
+void IslandTutorial::tut_yudo(bool with_ad) {
     tut_yubi_.point({533, with_ad ? 680.0 : 626.0}, 55);
 }
 
@@ -106,9 +107,7 @@ void IslandTutorial::tutLast() {
 
 void IslandTutorial::_serihu_exit_btn(int page) {
     switch (page) {
-        case new_cat:
-            visit_.discover();
-            break;
+        case new_cat: visit_.discover(); break;
         case tap_the_dish:
             tut_yubi_.point(in_field({438.75, 648.95}));
             scene_.dish.allow(true);
@@ -118,18 +117,13 @@ void IslandTutorial::_serihu_exit_btn(int page) {
             tut_yubi_.point(in_field({438.75, 698.95}));
             visit_.fan.set_ready(true);
             break;
-        case keep_fanning:
-            visit_.fan.set_ready(true);
-            break;
-        case first_meal:
-            pro.tut6 = true;
-            break;
+        case keep_fanning: visit_.fan.set_ready(true); break;
+        case first_meal: pro.tut6 = true; break;
         case go_back:
             tut_yubi_.point({498.25, 740.5 + main.margin()}, 0, true);
             scene_.controls.show_way_back();
             break;
-        default:
-            break;
+        default: break;
     }
     sound("popOn");
 }

@@ -20,7 +20,8 @@ public:
     void greeting_over();
     void cat_named();
     void shop_opened();
-    void buy_dialog_opened(bool with_ad);
+    /// Guides (yudo) the player to the yes button of the buy dialog.
+    void tut_yudo(bool with_ad);
     void shop_gone();
     void fanned();
     void cat_noticed_food();

@@ -65,7 +65,8 @@ void Meal::step() {
     if (std::exchange(mood_due_, false)) show_mood();
     if (cat_.held()) return;
     if (by_the_gift_.step()) after_gift();
-    if (in_its_mood_.step()) send_off_(fondness_percent(cat_.record()) >= trusting_percent ? Action::run : Action::nige);
+    if (in_its_mood_.step())
+        send_off_(fondness_percent(cat_.record()) >= trusting_percent ? Action::run : Action::nige);
 }
 
 void Meal::leave_gift() {
@@ -105,7 +106,7 @@ void Meal::after_result() {
     scene_.camera.resume_ad();
     mood_due_ = !natuiteru_;
     if (mood_due_) return;
-    befriending_.start(cat_.myNumber);
+    befriending_.natuki_fan(cat_.myNumber);
     scene_.controls.close_menus();
     scene_.camera.end_photo_mode();
 }
@@ -116,7 +117,7 @@ void Meal::show_mood() {
     scene_.hukidasi_dasu(lines.at(main.random(1, lines.size()) - 1));
 
     if (mood == Mood::wary) cat_.cleate_action(Action::okoru);
-    if (mood == Mood::curious) cat_.cleate_action(Action::stop).stop_at(1);
+    if (mood == Mood::curious) cat_.stand(1);
     if (mood == Mood::calm) cat_.cleate_action(Action::suwaru).play_from(dozing_frame);
     in_its_mood_.start(main.seconds(mood_seconds));
 }

@@ -83,7 +83,7 @@ private:
 Registration::Registration(GameScene& scene, std::function<name_pop&()> input_pop)
     : scene_(scene), input_pop_(std::move(input_pop)) {}
 
-void Registration::start(int cat, stage::Point cat_at) {
+void Registration::new_dasu_matome(int cat, stage::Point cat_at) {
     cat_ = cat;
     stage::Clip& discovery = scene_.add_overlay("newNekomituke", "neko_hakken", {-100, -100});
     stage::Clip& mark =
@@ -113,7 +113,6 @@ void Registration::albumTouroku() {
 }
 
 void Registration::album_touroku() {
-    busy_ = true;
     scene_.add_popup<tourokuPop>([this] { _coll_name(); }).show(cat_);
     registered.emit();
 }
@@ -125,10 +124,7 @@ void Registration::_coll_name() {
 }
 
 void Registration::kakunin_tukuru() {
-    kakunin& confirmation = scene_.add_popup<kakunin>([this] {
-        busy_ = false;
-        finished.emit();
-    });
+    kakunin& confirmation = scene_.add_popup<kakunin>([this] { finished.emit(); });
     confirmation.show(cat_);
     name_pop& keyboard = input_pop_();
     keyboard.raise();

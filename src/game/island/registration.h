@@ -18,12 +18,10 @@ public:
     /// The player has closed the confirmation.
     stage::Signal<> finished;
 
-    /// Starts the discovery, with its sound. `cat_at` is where the cat stands on the stage.
-    void start(int cat, stage::Point cat_at);
+    /// Brings out (dasu) the discovery, with its sound. `cat_at` is where the cat stands on the stage.
+    void new_dasu_matome(int cat, stage::Point cat_at);
     /// Starts from the registration popup, for a cat that was registered before a restart.
     void resume(int cat);
-    /// The registration popup, the naming popup or the confirmation is open.
-    bool busy() const { return busy_; }
 
 private:
     /// Registers (touroku) the cat in its record.
@@ -38,7 +36,6 @@ private:
     GameScene& scene_;
     std::function<name_pop&()> input_pop_;
     int cat_ = 0;
-    bool busy_ = false;
     stage::Handle on_named_;
     stage::Handle on_keyboard_gone_;
 };

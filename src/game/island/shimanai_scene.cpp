@@ -90,9 +90,6 @@ void ShimanaiScene::greeting_over() {
         visit_->greeting_over();
     } else if (pro.tutEnd) {
         open_up();
-    } else if (pro.tutHalf) {
-        // A player who slips in during the map's last words must not be stuck here.
-        controls.show_way_back();
     }
 }
 

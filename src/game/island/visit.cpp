@@ -101,13 +101,14 @@ void Visit::greeting_over() {
 }
 
 void Visit::discover() {
-    registration_.start(cat.myNumber, cat.to_stage());
+    registration_.new_dasu_matome(cat.myNumber, cat.to_stage());
 }
 
 void Visit::cat_named() {
     acquainted_ = true;
-    tutorial_ ? tutorial_->cat_named() : allow_everything();
+    // The memo comes first, or it would cover the button of the tutorial's panel.
     reveal_territory();
+    tutorial_ ? tutorial_->cat_named() : allow_everything();
     status.introduce(cat.record().natsuki);
 }
 
@@ -143,9 +144,9 @@ void Visit::open_shop() {
     if (gohan_pop_ == nullptr) {
         gohanPop& shop = scene_.first_use(gohan_pop_, scene_, cat.myNumber);
         handles_.push_back(shop.closed.connect([this] { shop_closed(); }));
-        handles_.push_back(shop.bought.connect([this](int food) { set_out(food); }));
+        handles_.push_back(shop.bought.connect([this](int food) { _gohanOku(food); }));
         if (tutorial_) {
-            handles_.push_back(shop.dialog_opened.connect([this](bool ad) { tutorial_->buy_dialog_opened(ad); }));
+            handles_.push_back(shop.dialog_opened.connect([this](bool ad) { tutorial_->tut_yudo(ad); }));
             handles_.push_back(shop.vanished.connect([this] { tutorial_->shop_gone(); }));
         }
     }
@@ -160,7 +161,7 @@ void Visit::shop_closed() {
     scene_.dish.repeat_prompt();
 }
 
-void Visit::set_out(int food) {
+void Visit::_gohanOku(int food) {
     serving_ = serve(pro.tables, cat.myNumber, food);
     --pro.mono[food_row][food];
     ++pro.esaNum;
@@ -206,7 +207,10 @@ void Visit::cat_began_eating() {
 }
 
 void Visit::cat_took_a_bite() {
-    if (!serving_.suki) return;
+    if (serving_.suki) heart_tukuru();
+}
+
+void Visit::heart_tukuru() {
     const int side = main.random(1, 2);
     scene_.add_effect("heart_" + std::to_string(side) + "_1",
                       cat.to_stage() + stage::Point{side == 1 ? heart_offset : -heart_offset, 0});

@@ -52,8 +52,11 @@ private:
 
     void open_shop();
     void shop_closed();
-    void set_out(int food);
+    /// Sets out (oku) the food that was bought.
+    void _gohanOku(int food);
     void photo_mode_changed(bool on);
+    /// Makes (tukuru) a heart over the eating cat.
+    void heart_tukuru();
     void send_off(Action gait);
     void say_goodbye();
 

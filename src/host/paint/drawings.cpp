@@ -11,6 +11,10 @@ struct Drawings::Recording {
     platform::Point corner;
 
     void paint(cairo_t* cr) const {
+        // Cairo replays an upright drawing with its scale rounded to 1/256, which moves a part by several pixels,
+        // as it lies far from the corner. The least slant makes it reckon exactly.
+        constexpr double least_slant = 1e-9;
+        transform(cr, {1, least_slant, 0, 1, 0, 0});
         cairo_set_source_surface(cr, surface.get(), corner.x, corner.y);
         cairo_paint(cr);
     }
@@ -18,7 +22,8 @@ struct Drawings::Recording {
     platform::Rect ink() const {
         platform::Rect box;
         cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
-        if (box.width < SvgSource::part_view_box.width / 2) return platform::Matrix::translation(corner.x, corner.y).apply(box);
+        if (box.width < SvgSource::part_view_box.width / 2)
+            return platform::Matrix::translation(corner.x, corner.y).apply(box);
         // Cairo counts a translucent or clipped group as covering the whole view box.
         constexpr double coarse = 32;
         constexpr double fine = 4;
