@@ -61,10 +61,7 @@ void open_food_shop(Player& player) {
 
 void choose_food(Player& player, int food) {
     const std::string buy = "gohan_pop.gohan_" + std::to_string(food) + ".koukan_btn";
-    for (int drags = 0; drags < food_count && !player->at(buy); ++drags) {
-        player.drag({250, 600}, {250, 450});
-        player->tick(24);
-    }
+    player.scroll_to(buy);
     player.tap(buy);
 }
 

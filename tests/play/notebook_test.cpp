@@ -1,6 +1,6 @@
 #include "game/notebook/notebook_host.h"
 #include "game/photo/get_photo.h"
-#include "play/player.h"
+#include "play/online.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr int visitor = 3;
 
 class Notebook : public testing::Test {
 protected:
+    explicit Notebook(const drive::Options& options = {}) : player(options) {}
+
     /// Starts on the map.
     void start(const std::function<void(SaveRecord&)>& change = [](SaveRecord&) {}) {
         player.restart_with([&](SaveRecord& record) {
@@ -79,7 +81,8 @@ protected:
     /// The frames of the visible matches, from back to front.
     std::vector<int> frames_of(std::string_view path) {
         std::vector<int> frames;
-        for (stage::Node* clip : player->find(path)) frames.insert(frames.begin(), dynamic_cast<stage::Clip&>(*clip).frame());
+        for (stage::Node* clip : player->find(path))
+            frames.insert(frames.begin(), dynamic_cast<stage::Clip&>(*clip).frame());
         return frames;
     }
     std::size_t count(std::string_view path) { return player->find(path).size(); }
@@ -283,7 +286,8 @@ TEST_F(Notebook, TheOneRegisteredPhotoIsTheCatsPictureUntilItIsTakenBack) {
     EXPECT_THAT(photos_in("waku_1"), ElementsAre(15));
     EXPECT_FALSE(player.sees("waku_1.neko_1"));
 
-    for (const char* button : {"waku_1", "photo_s", "syashin.migi_btn", "syashin.migi_btn", "photo_5"}) player.tap(button);
+    for (const char* button : {"waku_1", "photo_s", "syashin.migi_btn", "syashin.migi_btn", "photo_5"})
+        player.tap(button);
     EXPECT_THAT(frames_of("touroku_btn"), ElementsAre(2));
     player.tap("touroku_btn");
     EXPECT_TRUE(player.sees("touroku_suisin"));
@@ -303,7 +307,8 @@ TEST_F(Notebook, APhotoStillLoadingWhenItsPageTurnsNeverShows) {
     for (const char* arrow : {"migi_btn", "hidari_btn", "migi_btn"}) player.tap(arrow);
     EXPECT_THAT(photos_in("album_main"), IsEmpty());
 
-    for (const char* button : {"hidari_btn", "waku_1", "photo_s", "syashin.migi_btn", "syashin.migi_btn"}) player.tap(button);
+    for (const char* button : {"hidari_btn", "waku_1", "photo_s", "syashin.migi_btn", "syashin.migi_btn"})
+        player.tap(button);
     EXPECT_THAT(photos_in("syashin"), IsEmpty());
 }
 
@@ -356,6 +361,29 @@ TEST_P(NotebookInScene, ARenameShowsAtOnceAndIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(, NotebookInScene, testing::Values(scenes::map, scenes::island, scenes::plaza),
                          [](const auto& scene) { return std::string(scene.param); });
+
+struct Served {
+    service::Service service;
+};
+
+class NotebookWithAds : private Served, public Notebook {
+protected:
+    NotebookWithAds() : Notebook(online(service)) {}
+};
+
+TEST_F(NotebookWithAds, TheWideBannerStaysAwayUntilItHasClosed) {
+    start();
+    for (const auto& [scene, frame] : {std::pair{scenes::map, 33}, {scenes::plaza, 30}}) {
+        go_to(scene);
+        ASSERT_EQ(ad_places(player).size(), 2U);
+        player.tap("album_btn");
+        player.tap("album_main.back_btn");
+        player->tick(frame - 22);
+        EXPECT_EQ(ad_places(player).size(), 1U) << scene;
+        player->tick();
+        EXPECT_EQ(ad_places(player).size(), 2U) << scene;
+    }
+}
 
 class IslandPage : public Notebook {
 protected:

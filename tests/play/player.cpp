@@ -17,7 +17,8 @@ bool popups_stand(const stage::Node& node) {
 
 }  // namespace
 
-Player::Player(drive::Options options) : options_(std::move(options)) {
+Player::Player(drive::Options options, DiskMaker make_disk)
+    : options_(std::move(options)), make_disk_(std::move(make_disk)) {
     options_.host.data = data.path();
     start(0);
 }
@@ -94,6 +95,13 @@ void Player::drag(stage::Point from, stage::Point to) {
     driver_->release(to);
 }
 
+void Player::scroll_to(std::string_view path) {
+    for (int drags = 0; drags < mewcrest::shop_items && !driver_->at(path); ++drags) {
+        drag({250, 600}, {250, 450});
+        driver_->tick(24);
+    }
+}
+
 std::string Player::text(std::string_view path) {
     return get<stage::TextField>(path).text();
 }
@@ -132,7 +140,7 @@ void Player::kill() {
 
 void Player::start(double away) {
     options_.host.now += away;
-    driver_.emplace(options_);
+    driver_.emplace(options_, make_disk_());
     // Each start draws its own chances.
     options_.host.seed += 1000;
 }

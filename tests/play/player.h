@@ -11,8 +11,10 @@ class Player {
 public:
     static constexpr int patience = 24 * 20;
 
-    /// Starts a new game. `options.host.data` is filled in.
-    explicit Player(drive::Options options = {});
+    using DiskMaker = std::function<std::unique_ptr<host::Disk>()>;
+
+    /// Starts a new game. `options.host.data` is filled in. Each start gets its disk from `make_disk`.
+    explicit Player(drive::Options options = {}, DiskMaker make_disk = [] { return std::make_unique<host::UnsyncedDisk>(); });
 
     drive::Driver* operator->() { return &*driver_; }
     mewcrest::Main& main() { return driver_->main; }
@@ -40,6 +42,8 @@ public:
     void tap(std::string_view path);
     /// Presses, moves in steps of a few units with a frame for each, and releases.
     void drag(stage::Point from, stage::Point to);
+    /// Drags a shop's list upwards until a finger can reach it.
+    void scroll_to(std::string_view path);
 
     bool sees(std::string_view path) { return !driver_->find(path).empty(); }
     /// The topmost visible match.
@@ -64,6 +68,7 @@ private:
     void start(double away);
 
     drive::Options options_;
+    DiskMaker make_disk_;
     std::optional<drive::Driver> driver_;
 };
 

@@ -21,10 +21,7 @@ DetailPage::DetailPage(NotebookHost& host, Setup setup) : setup_(std::move(setup
     on_button("gohan_miru", [this] { _gohan_miru(); });
     on_button("syasin_miru", [this] { _syousai_miru(); });
     on_button("photo_s", [this] { _syousai_miru(); });
-    on_button("coll_name", [this, &host] {
-        sound("click");
-        host.rename(cat_);
-    });
+    on_button("coll_name", [this, &host] { _coll_name(host); });
     on_renamed_ = host.renamed.connect([this](int cat) {
         if (cat == cat_) show_name();
     });
@@ -61,8 +58,7 @@ void DetailPage::on_button(std::string_view button, std::function<void()> action
 }
 
 bool DetailPage::on_top() const {
-    const auto covers = [](const Leaf* leaf) { return leaf != nullptr && leaf->is_open(); };
-    return setup_.popup.is_open() && !covers(gohan_) && !covers(syashin_);
+    return setup_.popup.is_open() && !is_open(gohan_) && !is_open(syashin_);
 }
 
 void DetailPage::show_discoveries(const OneBased<Reveal>& entries, std::string_view icon,
@@ -70,7 +66,8 @@ void DetailPage::show_discoveries(const OneBased<Reveal>& entries, std::string_v
     for (int index = 1; index <= entries.count(); ++index) {
         const Reveal& entry = entries[index];
         if (entry.no == 0) continue;
-        const stage::Point at = setup_.spots != nullptr ? (setup_.spots->*spots)[index] : stage::Point{entry.x, entry.y};
+        const stage::Point at =
+            setup_.spots != nullptr ? (setup_.spots->*spots)[index] : stage::Point{entry.x, entry.y};
         if (entry.flag) {
             icons_.add_symbol(icon, at).stop_at(entry.no);
             continue;
@@ -85,6 +82,11 @@ void DetailPage::show_registered_photo() {
     const int serial = pro.neko[cat_].syasin.registered();
     syasin_no_.stop_at(serial != 0 ? with_photo : without_photo);
     photo_.show(cat_, serial);
+}
+
+void DetailPage::_coll_name(NotebookHost& host) const {
+    sound("click");
+    host.rename(cat_);
 }
 
 void DetailPage::_gohan_miru() {

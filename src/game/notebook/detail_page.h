@@ -44,6 +44,8 @@ private:
     void show_name() { kobetu_name_.set_text(pro.neko[cat_].name); }
     void show_discoveries(const OneBased<Reveal>& entries, std::string_view icon, Tables::Points RevealSpots::*spots);
     void show_registered_photo();
+    /// Opens the name keyboard.
+    void _coll_name(NotebookHost& host) const;
     /// Opens (miru, to see) the food page, and the photo page.
     void _gohan_miru();
     void _syousai_miru();

@@ -21,10 +21,7 @@ Taste known_taste(const CatRecord& cat, int food) {
 gohanwPop::gohanwPop(stage::Point at) : Leaf("gohanwPop", "gohan_main", at) {
     name = "gohan";
     comment_.visible = false;
-    on_click(comment_.child("back_btn"), [this] {
-        comment_.visible = false;
-        sound("popOff");
-    });
+    on_click(comment_.child("back_btn"), [this] { _gohan_syousai_back(); });
 }
 
 void gohanwPop::show(int cat) {
@@ -64,6 +61,11 @@ void gohanwPop::_gohan_btn(int food) {
     sukiorkirai_.stop_at(known_taste(pro.neko[cat()], food));
     speaker_.stop_at(cat());
     sound("popOn");
+}
+
+void gohanwPop::_gohan_syousai_back() {
+    comment_.visible = false;
+    sound("popOff");
 }
 
 }  // namespace mewcrest

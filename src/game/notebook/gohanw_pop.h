@@ -17,8 +17,9 @@ public:
 private:
     void gohan_update();
     void add_icon(int food);
-    /// Opens the comment on a food.
+    /// Opens the comment on a food, and closes it.
     void _gohan_btn(int food);
+    void _gohan_syousai_back();
 
     stage::TextField& agetagohan_ = body().child<stage::TextField>("agetagohan");  ///< How many foods it was given.
     stage::Container& icons_ = body().child<stage::Container>("icons");

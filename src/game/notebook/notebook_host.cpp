@@ -19,7 +19,7 @@ void NotebookHost::force_close() {
 }
 
 bool NotebookHost::is_open() const {
-    return album_pop_ != nullptr && album_pop_->is_open();
+    return mewcrest::is_open(album_pop_);
 }
 
 void NotebookHost::step() {
@@ -51,7 +51,6 @@ void NotebookHost::_album_back() {
     if (!album_pop_->on_list() || (setup_.closes_only_when_standing && !album_pop_->standing())) return;
     sound("popOff");
     album_pop_->close();
-    closed.emit();
 }
 
 }  // namespace mewcrest

@@ -22,14 +22,12 @@ public:
 
     NotebookHost(GameScene& scene, Setup setup) : scene_(scene), setup_(setup) {}
 
-    /// The player has closed the notebook, which is now playing its closing frames.
-    stage::Signal<> closed;
     /// The player has given this cat another name, which is in its record.
     stage::Signal<int> renamed;
 
     /// Opens the notebook on its first page, under the header, with its sound, and stops the wide banner.
     void open();
-    /// Shuts an open notebook from whatever page it shows, without a sound or `closed`.
+    /// Shuts an open notebook from whatever page it shows, without a sound.
     void force_close();
     bool is_open() const;
     /// One frame of the name keyboard.

@@ -35,25 +35,13 @@ PhotoEditor::PhotoEditor(stage::Container& page)
     touroku_pop_.photo.move_to(pro.tables.basyoArr[register_row]);
     hide_panel();
 
-    const auto leave = [this] {
-        hide_panel();
-        sound("popOff");
-    };
-    on_click(hensyu_.child("back_btn"), leave);
+    on_click(hensyu_.child("back_btn"), [this] { _hensyu_modoru(); });
     on_click(touroku_btn_, [this] { _syashin_touroku(); });
-    touroku_pop_.on_choice("back_btn", leave);
-
-    on_click(hensyu_.child("deleat_btn"), [this] {
-        kesu_pop_.show(cat_, serial_);
-        sound("popOn");
-    });
+    on_click(hensyu_.child("deleat_btn"), [this] { _syashin_deleat(); });
+    on_click(hensyu_.child("twitter_btn"), [this] { _syashin_twitter(); });
+    touroku_pop_.on_choice("back_btn", [this] { _hensyu_modoru(); });
     kesu_pop_.on_choice("yes_btn", [this] { _syashin_yes(); });
     kesu_pop_.on_choice("no_btn", [this] { sound("popOff"); });
-
-    on_click(hensyu_.child("twitter_btn"), [this] {
-        getP_.twitter_load(cat_, serial_, "以前、");
-        sound("popOn");
-    });
 }
 
 void PhotoEditor::open(int cat, int serial) {
@@ -82,12 +70,27 @@ void PhotoEditor::hide_panel() {
     photo_.clear();
 }
 
+void PhotoEditor::_hensyu_modoru() {
+    hide_panel();
+    sound("popOff");
+}
+
 void PhotoEditor::_syashin_touroku() {
     pro.neko[cat_].syasin.set_registered(is_registered() ? 0 : serial_);
     show_registration();
     if (is_registered()) touroku_pop_.show(cat_, serial_);
     registered.emit();
     sound("click");
+}
+
+void PhotoEditor::_syashin_twitter() {
+    getP_.twitter_load(cat_, serial_, "以前、");
+    sound("popOn");
+}
+
+void PhotoEditor::_syashin_deleat() {
+    kesu_pop_.show(cat_, serial_);
+    sound("popOn");
 }
 
 void PhotoEditor::_syashin_yes() {

@@ -41,10 +41,14 @@ private:
     bool is_registered() const { return pro.neko[cat_].syasin.registered() == serial_; }
     void show_registration();
     void hide_panel();
+    /// The panel's buttons: back (modoru), register (touroku), share and delete, and the answer that deletes.
+    void _hensyu_modoru();
     void _syashin_touroku();
+    void _syashin_twitter();
+    void _syashin_deleat();
     void _syashin_yes();
 
-    stage::Container& hensyu_;  ///< The edit panel.
+    stage::Container& hensyu_;                                                    ///< The edit panel.
     stage::Clip& touroku_btn_ = hensyu_.child<stage::Clip>("touroku_btn");        ///< Register.
     stage::Clip& touroku_suisin_ = hensyu_.child<stage::Clip>("touroku_suisin");  ///< The hint to register.
     PhotoView photo_{hensyu_.child<stage::Container>("photo_holder")};

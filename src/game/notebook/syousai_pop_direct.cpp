@@ -23,7 +23,6 @@ void syousaiPop_direct::re_set() {
 void syousaiPop_direct::_back_btn() {
     sound("popOff");
     close();
-    closed.emit();
 }
 
 }  // namespace mewcrest

@@ -13,9 +13,6 @@ public:
     /// `host` lends its naming popup.
     explicit syousaiPop_direct(NotebookHost& host);
 
-    /// The player has closed the page, which is now playing its closing frames.
-    stage::Signal<> closed;
-
     /// Fills the page and opens it, with its sound.
     void re_set();
 

@@ -27,7 +27,8 @@ Camera::Camera(GameScene& scene, Rules rules)
     shutter_.on_frame(flash_over_frame, [this] {
         shutter_.visible = false;
         shutter_.stop_at(1);
-        popup_._start();
+        photo_dousuru_ = true;
+        offer_photo();
     });
 }
 
@@ -49,16 +50,13 @@ void Camera::show_viewfinder(bool shown) {
     viewfinder_.visible = shown && photo_mode();
 }
 
-bool Camera::photo_dousuru() const {
-    return popup_.pending();
-}
-
 void Camera::pause_ad() {
-    popup_._stop_adFeed();
+    popup_.set_covered(true);
 }
 
 void Camera::resume_ad() {
-    popup_._start_adFeed();
+    popup_.set_covered(false);
+    offer_photo();
 }
 
 void Camera::hukidasi_camera() {
@@ -102,10 +100,10 @@ void Camera::shoot() {
     }
 
     const platform::Image shot = capture();
-    const std::optional<int> serial = GetPhoto().toru_camera(cat, shot);
-    if (!serial) return refuse();
-    // A second cat whose slots are full simply gets no copy.
-    if (second != 0) GetPhoto().toru_camera(second, shot);
+    GetPhoto store;
+    const std::optional<int> serial =
+        second != 0 ? store.toru_camera_nihiki(cat, second, shot) : store.toru_camera(cat, shot);
+    if (!serial) return;
 
     popup_.prepare(cat, *serial, second != 0 ? "２匹" : pro.neko[cat].name);
     flash();
@@ -132,6 +130,12 @@ void Camera::flash() {
     shutter_.visible = true;
     shutter_.raise();
     shutter_.play_from(1);
+}
+
+void Camera::offer_photo() {
+    // The ad of a popup that opened during the flash would hide the photo's buttons, so then the photo waits its turn.
+    if (popup_.covered() && main.adManager.sinsaCheck()) return;
+    if (std::exchange(photo_dousuru_, false)) popup_._start();
 }
 
 }  // namespace mewcrest

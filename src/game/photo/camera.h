@@ -54,9 +54,7 @@ public:
     /// Takes the viewfinder out of a popup's way, or brings it back. Photo mode stays as it is.
     void show_viewfinder(bool shown);
 
-    /// A photo is waiting for the player to keep or discard (dousuru: what shall we do).
-    bool photo_dousuru() const;
-    /// For a popup with an ad of its own that opens over the photo's.
+    /// A popup with an ad of its own has opened, or closed. Ads float above every popup, so only one may show.
     void pause_ad();
     void resume_ad();
 
@@ -73,6 +71,7 @@ private:
     void shoot();
     platform::Image capture();
     void flash();
+    void offer_photo();
 
     GameScene& scene_;
     Rules rules_;
@@ -82,6 +81,8 @@ private:
     syasin_touroku& popup_;
     torenaiPhoto& cannot_;
     stage::Handle popup_gone_;
+    /// The flash is over, and the player is yet to be asked about the photo (dousuru: what shall we do).
+    bool photo_dousuru_ = false;
 };
 
 }  // namespace mewcrest

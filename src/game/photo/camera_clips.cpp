@@ -12,54 +12,62 @@ namespace {
 constexpr double drag_distance = 10;
 constexpr double drag_delay = 50;
 
+/// The card behind a new photo, and the heights of what stands on it.
+struct Layout {
+    int card_frame;
+    double photo;
+    double sentence;
+    double ad_backing;
+    double buttons;
+};
+constexpr Layout ad_layout{.card_frame = 1, .photo = -210, .sentence = 318.25, .ad_backing = 399, .buttons = 536.4};
+constexpr Layout plain_layout{.card_frame = 2, .photo = -170, .sentence = 358.25, .ad_backing = 439, .buttons = 439.55};
+
 }  // namespace
 
-camera_no_waku::camera_no_waku(std::function<void()> on_tap) : GameClip("camera_no_waku") {
+camera_no_waku::camera_no_waku(std::function<void()> on_tap) : GameClip("camera_no_waku"), on_tap_(std::move(on_tap)) {
     name = "camera_waku";
     visible = false;
-    const auto down = [this](const TouchEvent& press) {
-        pressed_at_ = main.counter();
-        pressed_on_ = press.position;
-        dragged_ = false;
-    };
-    const auto up = [this, on_tap = std::move(on_tap)](const TouchEvent&) {
-        if (!dragged_) on_tap();
-    };
-    main.myClickManager.addEventListenerDownUp(*this, down, up);
+    main.myClickManager.addEventListenerDownUp(
+        *this, [this](const TouchEvent& press) { _satuei_mc_down(press.position); },
+        [this](const TouchEvent&) { _satuei_mc_up(); });
     main.myClickManager.addEventListenerMove(*this, [this](const TouchEvent& move) { _satuei_mc_move(move.position); });
+}
+
+void camera_no_waku::_satuei_mc_down(stage::Point finger) {
+    cameraDown_ = main.counter();
+    pressed_on_ = finger;
+    camera_move_ = false;
 }
 
 void camera_no_waku::_satuei_mc_move(stage::Point finger) {
     const stage::Point way = finger - pressed_on_;
-    if (std::min(std::abs(way.x), std::abs(way.y)) < drag_distance || main.counter() - pressed_at_ < drag_delay) return;
-    dragged_ = true;
+    if (std::min(std::abs(way.x), std::abs(way.y)) < drag_distance || main.counter() - cameraDown_ < drag_delay) return;
+    camera_move_ = true;
     const double inset_x = width() / 2 - main.side_margin();
     const double inset_y = height() / 2 - main.margin();
     move_to({std::clamp(finger.x, inset_x, Hub::stageWidth - inset_x),
              std::clamp(finger.y, inset_y, Hub::stageHeight - inset_y)});
 }
 
+void camera_no_waku::_satuei_mc_up() const {
+    if (!camera_move_) on_tap_();
+}
+
 syasin_touroku::syasin_touroku(std::string share_prefix, double keep_delay)
-    : Popup("syasin_touroku", frames, {-100, -100}), keep_delay_(keep_delay) {
+    : Popup("syasin_touroku", frames, {-100, -100}), share_prefix_(std::move(share_prefix)), keep_delay_(keep_delay) {
     name = "syasin_pop";
     on_frame(frames.open, [this] { _start_adFeed(); });
     on_answer(keep_, [this] { _syasin_hozon(); });
-    on_answer(discard_, [this] {
-        store_.kesu_picture(syasinNo_, syasinMai_);
-        finish();
-    });
-    on_answer(body_.child("back_btn"), [this] { finish(); });
-    on_click(body_.child("twitter_btn"), [this, share_prefix = std::move(share_prefix)] {
-        store_.twitter_load(syasinNo_, syasinMai_, share_prefix);
-        sound("popOn");
-    });
+    on_answer(discard_, [this] { _suteru_back(); });
+    on_answer(back_, [this] { _syasin_back(); });
+    on_click(share_, [this] { _syasin_twitter(); });
 }
 
 void syasin_touroku::prepare(int cat, int serial, std::string_view caption) {
     syasinNo_ = cat;
     syasinMai_ = serial;
     syasinTime_ = main.counter();
-    pending_ = true;
     photo_.show(cat, serial);
     sentence_.replace({{"AAAAAAAAA", stage::escape_html(MyUtil::trim(caption))}});
 }
@@ -67,19 +75,23 @@ void syasin_touroku::prepare(int cat, int serial, std::string_view caption) {
 void syasin_touroku::_start() {
     const bool with_ad = ad_.decide();
     body_.stop_at(asking_page);
-    card_.stop_at(with_ad ? 1 : 2);
-    holder_.y = with_ad ? -210 : -170;
-    bunsyo_.y = with_ad ? 318.25 : 358.25;
-    for (stage::Node* button : {&keep_, &discard_, &body_.child("back_btn"), &body_.child("twitter_btn")}) {
-        button->y = with_ad ? 536.4 : 439.55;
-    }
-    ad_backing_.y = with_ad ? 399 : 439;
+    const Layout& layout = with_ad ? ad_layout : plain_layout;
+    card_.stop_at(layout.card_frame);
+    holder_.y = layout.photo;
+    bunsyo_.y = layout.sentence;
+    for (stage::Node* button : {&keep_, &discard_, &back_, &share_}) button->y = layout.buttons;
+    ad_backing_.y = layout.ad_backing;
     ad_backing_.visible = with_ad;
     open();
 }
 
+void syasin_touroku::set_covered(bool covered) {
+    covered_ = covered;
+    if (is_open()) covered ? _stop_adFeed() : _start_adFeed();
+}
+
 void syasin_touroku::_start_adFeed() {
-    if (standing() && body_.frame() == asking_page) ad_.start(true);
+    if (standing() && !covered_ && body_.frame() == asking_page) ad_.start(true);
 }
 
 void syasin_touroku::_syasin_hozon() {
@@ -92,11 +104,20 @@ void syasin_touroku::_syasin_hozon() {
     sound("click");
 }
 
-void syasin_touroku::finish() {
-    pending_ = false;
+void syasin_touroku::_suteru_back() {
+    store_.kesu_picture(syasinNo_, syasinMai_);
+    _syasin_back();
+}
+
+void syasin_touroku::_syasin_back() {
     close();
     _stop_adFeed();
     sound("popOff");
+}
+
+void syasin_touroku::_syasin_twitter() {
+    store_.twitter_load(syasinNo_, syasinMai_, share_prefix_);
+    sound("popOn");
 }
 
 }  // namespace mewcrest

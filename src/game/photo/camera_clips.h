@@ -12,11 +12,16 @@ public:
     explicit camera_no_waku(std::function<void()> on_tap);
 
 private:
+    /// The finger, while shooting (satuei).
+    void _satuei_mc_down(stage::Point finger);
     void _satuei_mc_move(stage::Point finger);
+    void _satuei_mc_up() const;
 
-    double pressed_at_ = 0;
+    std::function<void()> on_tap_;
+    /// When and where the finger came down, and whether it has dragged since.
+    double cameraDown_ = 0;
     stage::Point pressed_on_;
-    bool dragged_ = false;
+    bool camera_move_ = false;
 };
 
 /// Shows the photo just taken, to keep (touroku) or discard, and then to share. The photo is already stored, so
@@ -31,23 +36,28 @@ public:
     void prepare(int cat, int serial, std::string_view caption);
     /// Opens on it, laid out with or without the ad.
     void _start();
-    /// From `prepare` until the player has dealt with the photo.
-    bool pending() const { return pending_; }
-
-    void _start_adFeed();
-    void _stop_adFeed() { ad_.stop(); }
+    /// Its ad stays away for as long as another popup's has the screen.
+    void set_covered(bool covered);
+    bool covered() const { return covered_; }
 
 private:
     static constexpr int asking_page = 1;
     static constexpr int saved_page = 2;
 
+    void _start_adFeed();
+    void _stop_adFeed() { ad_.stop(); }
+    /// Keep (hozon) and discard (suteru), and then the saved page's two buttons.
     void _syasin_hozon();
-    void finish();
+    void _suteru_back();
+    void _syasin_back();
+    void _syasin_twitter();
 
     stage::Clip& body_ = child<stage::Clip>("syashin_main");
     stage::TextField& bunsyo_ = body_.child<stage::TextField>("bunsyo");
     stage::Node& keep_ = body_.child("hozon_btn");
     stage::Node& discard_ = body_.child("suteru_back");
+    stage::Node& back_ = body_.child("back_btn");
+    stage::Node& share_ = body_.child("twitter_btn");
     stage::Node& ad_backing_ = body_.child("syasin_koukokuura");
     stage::Clip& card_ = body_.child<stage::Clip>("card");
     stage::Node& holder_ = body_.child("syasin_sitazi");
@@ -56,11 +66,13 @@ private:
     PopupAd ad_{main.ad_feed4, body_.child("ad1")};
     GetPhoto store_;
 
+    std::string share_prefix_;
     double keep_delay_;
+    /// The photo's cat and serial, and when it was taken.
     int syasinNo_ = 0;
     int syasinMai_ = 0;
     double syasinTime_ = 0;
-    bool pending_ = false;
+    bool covered_ = false;
 };
 
 /// The can't-take (torenai) bubble beside the camera button.

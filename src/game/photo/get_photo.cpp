@@ -35,6 +35,12 @@ std::optional<int> GetPhoto::toru_camera(int cat, platform::Image shot) {
     return serial;
 }
 
+std::optional<int> GetPhoto::toru_camera_nihiki(int cat, int second, const platform::Image& shot) {
+    const std::optional<int> serial = toru_camera(cat, shot);
+    if (serial) toru_camera(second, shot);
+    return serial;
+}
+
 stage::Handle GetPhoto::yobu_picture(int cat, int serial, std::function<void(platform::Image)> show) const {
     std::optional<platform::Bytes> png;
     try {

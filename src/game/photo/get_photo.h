@@ -17,6 +17,8 @@ public:
     /// Takes (toru) a photo: keeps `shot`, on black, as the cat's next one and flushes. Gives its serial, or nothing
     /// when the cat's slots are full or the file can't be written. Then nothing has changed.
     std::optional<int> toru_camera(int cat, platform::Image shot);
+    /// The same for two cats (nihiki). The second gets a copy of its own, if it has room for one.
+    std::optional<int> toru_camera_nihiki(int cat, int second, const platform::Image& shot);
 
     /// Calls up (yobu) a photo. `show` gets it on a later frame, unless the handle has been dropped by then.
     stage::Handle yobu_picture(int cat, int serial, std::function<void(platform::Image)> show) const;
