@@ -123,6 +123,18 @@ TEST_F(IslandCamera, AShotIsStoredAtOnceAndThenKeptAndSharedOrDiscarded) {
     EXPECT_TRUE(game().at("album_btn") && game().at("settei_btn") && player->sees("gohan_coll"));
 }
 
+TEST_F(IslandCamera, APhotoOutlivesAKillRightAfterTheShot) {
+    start();
+    shoot(*player);
+    keep(*player);
+    shoot(*player);
+    player->kill_and_restart();
+    player->pass_title();
+    for (const char* button : {"album_btn", "waku_3", "photo_s"}) player->tap(button);
+    game().tick();
+    EXPECT_EQ(game().find("syashin.photo").size(), 2U);
+}
+
 TEST_F(IslandCamera, TheSixteenthPhotoFitsOnlyAfterOneIsDeletedFromTheCatsPage) {
     start();
     for (int photo = 0; photo < max_photos; ++photo) {
