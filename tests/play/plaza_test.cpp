@@ -68,11 +68,17 @@ TEST(Plaza, AnEmptyFirstVisitExplainsGiftsOnceAndHasNoCamera) {
 
 TEST(Plaza, TheNoteForAPlayerWithoutFriendsLeavesEverythingInReach) {
     PlazaVisit player;
-    player.arrive({}, {}, [](SaveRecord& record) { record.neko[1].natsuki = 0; });
+    // A toy as high up the lawn as it goes, right under the note.
+    player.arrive({}, {{1, {320, 330}}}, [](SaveRecord& record) { record.neko[1].natsuki = 0; });
     player.wait_out_greeting();
     player->tick(5 * second);
     ASSERT_TRUE(player.sees("setumeiH"));
     for (stage::Node* item : player->find("omiyage")) EXPECT_TRUE(player->at(*item));
+    for (const char* button : {"settei_btn", "osusume_btn", "camera_btn", "toy_btn", "album_btn", "back_btn"}) {
+        EXPECT_TRUE(player->at(button)) << button;
+    }
+    player.drag(player->at(player.toy(1)).value(), Point{320, 500} + PlazaVisit::grip);
+    EXPECT_EQ(player.toy(1).position(), (Point{320, 500}));
     player.leave();
 }
 
