@@ -296,6 +296,8 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
     for (const int no : cats) player.bring(no, {80.0 + 25 * no, 500});
 
     std::set<Action> seen;
+    std::set<int> paired;
+    std::set<int> burred;
     std::map<int, int> unchanged;
     std::map<int, std::pair<Point, int>> last;
     const auto& lawn = player.get<stage::Container>("move_erea").children();
@@ -304,6 +306,8 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
         for (const int no : cats) {
             const PlazaNeko& cat = player.cat(no);
             seen.insert(cat.action());
+            if (cat.in_pair()) paired.insert(no);
+            if (cat.carries_burr()) burred.insert(no);
             ASSERT_TRUE((stage::Rect{60, 280, 520, 460}.contains(cat.position()))) << no;
             const std::pair now{cat.position(), cat.action_clip().frame()};
             unchanged[no] = std::exchange(last[no], now) == now ? unchanged[no] + 1 : 0;
@@ -313,6 +317,9 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
     }
     using enum Action;
     EXPECT_THAT(seen, testing::IsSupersetOf({walk, suwaru, ziwaziwa, neru, okoru, sp, zyareru1, zyareru2}));
+    // Every pair met, and the cat that likes the burrs picked some up.
+    EXPECT_THAT(paired, ElementsAre(1, 2, 4, 7, 12, 18));
+    EXPECT_THAT(burred, ElementsAre(12));
 
     for (const int no : cats) player.cat(no).set_held(true);
     player->tick(2);
