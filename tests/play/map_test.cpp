@@ -344,6 +344,18 @@ TEST(MapOnIOS, TheSettingsHaveNoNotificationRow) {
     EXPECT_EQ(player.get("settei_sound").y, player.get("settei_review").y - 177);
 }
 
+TEST(MapOnTallScreens, TheBarsAndTheirPanelsMoveOutByHalfTheExtraHeightRoundedUp) {
+    for (const auto& [screen, margin] : {std::pair{platform::Size{640, 1136}, 88}, {{1080, 1920}, 89}}) {
+        Player player({.host = {.facts = {.screen = screen}}});
+        player.restart_with(finish_tutorial);
+        player.pass_title();
+        EXPECT_EQ(player.get("hedder").y, -margin);
+        EXPECT_EQ(player.get("hudder").y, margin);
+        player.tap("settei_btn");
+        EXPECT_EQ(player.get("settei_te").y, 7.75 - margin);
+    }
+}
+
 TEST_F(Map, ClosingTheGameBehindTheCurtainKeepsWhatTheMapBrought) {
     arrive([](SaveRecord& record) {
         record.konkai_nyukaType = toy_row;
