@@ -86,8 +86,8 @@ TEST(IslandLayout, TheScrollKnobsFollowTheFinger) {
     }
 }
 
-TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplay) {
-    for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}}) {
+TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNothing) {
+    for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}, {640, 1422}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
         Player player(on_screen(screen));
         const auto expect_on_display = [&](std::string_view part) {
@@ -95,6 +95,16 @@ TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplay) {
             player->tick(12);
             EXPECT_TRUE(inside(player.get(part).stage_bounds(), display_of(player))) << part;
         };
+        // A tall display brings the food's prompt down beside the memo, and a meal's memo would come lower.
+        const auto expect_memo_clear_of_footer = [&] {
+            player.until([&] { return player.get<Popup>("memo_pop").standing(); }, "a memo");
+            const stage::Rect memo = player.get("memo_pop.memo_main").stage_bounds();
+            for (const char* neighbour : {"hudder.album_btn", "food_prompt_bubble"}) {
+                if (!player.sees(neighbour)) continue;
+                EXPECT_TRUE(memo.intersected(player.get(neighbour).stage_bounds()).empty()) << neighbour;
+            }
+        };
+
         arrive(player, 2, 2);
         player.until_seen("neko_hakken");
         player->tick(24);
@@ -102,15 +112,19 @@ TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplay) {
         expect_on_display("touroku_pop.touroku_main");
         name_the_cat(player);
         expect_on_display("neko_hidariue._main");
+        expect_memo_clear_of_footer();
 
+        const int liked = player.pro().tables.nekoMaster[2].gohan[1];
         arrive(player, 2, 2, [](SaveRecord& record) {
             meet(record, 2);
             record.neko[2].natsuki = record.neko[2].natukilimit - 1;
+            for (Reveal& territory : record.neko[2].nawabari) territory.flag = true;
         });
         hear_greeting(player);
-        set_out_food(player, 1);
+        set_out_food(player, liked);
         fan_until_it_eats(player);
         close_result(player);
+        expect_memo_clear_of_footer();
         player.until_seen("natuita_fan");
         player->tick(30);
         EXPECT_TRUE(inside(display_of(player), player.get("natuita_fan").stage_bounds())) << "the fanfare's glow";
