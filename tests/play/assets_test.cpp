@@ -54,7 +54,8 @@ TEST_F(Assets, EveryNameThatTheCodeBuildsExists) {
         {{"gohan"}, food_count},
         {{"stageMC"}, area_count},
         {{"nioi_1_", "nioi_2_"}, 4},
-        {{"heart_1_", "heart_2_"}, 1}};
+        {{"heart_1_", "heart_2_"}, 1},
+        {{"tut_page"}, 13}};
     for (const auto& [prefixes, count] : families) {
         for (const std::string& prefix : prefixes) {
             for (int no = 1; no <= count; ++no) EXPECT_NO_THROW(library.symbol(prefix + std::to_string(no)));
