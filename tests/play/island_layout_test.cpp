@@ -86,6 +86,26 @@ TEST(IslandLayout, TheScrollKnobsFollowTheFinger) {
     }
 }
 
+TEST(IslandLayout, TheDiscoveryCoversNeitherTheCatNorTheButtonsAndBubblesAroundIt) {
+    for (const platform::Size screen : {platform::Size{640, 960}, {720, 960}, {640, 1136}, {640, 1422}}) {
+        // The cat starts on the left in the first area, on the right in the others, and lower in the last.
+        for (const int area : {1, 2, 7}) {
+            SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << ", area " << area);
+            Player player(on_screen(screen));
+            arrive(player, area, 2);
+            player.until_seen("neko_hakken");
+            player->tick(24);
+            player.tap("camera_btn");
+            player->tick(12);
+            const stage::Rect card = player.get("neko_hakken.card").stage_bounds();
+            EXPECT_TRUE(inside(card, display_of(player)));
+            for (const char* neighbour : {"camera_btn", "torenai_photo", "new_mark", the_cat, "gohan_coll", "hedder"}) {
+                EXPECT_TRUE(card.intersected(player.get(neighbour).stage_bounds()).empty()) << neighbour;
+            }
+        }
+    }
+}
+
 TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNothing) {
     for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}, {640, 1422}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
@@ -106,9 +126,6 @@ TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNot
         };
 
         arrive(player, 2, 2);
-        player.until_seen("neko_hakken");
-        player->tick(24);
-        EXPECT_NEAR(player.get("neko_hakken").stage_bounds().center().x, 320, 1) << "the discovery's band";
         expect_on_display("touroku_pop.touroku_main");
         name_the_cat(player);
         expect_on_display("neko_hidariue._main");
