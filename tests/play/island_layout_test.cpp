@@ -1,6 +1,7 @@
 // The places that the island's code fixes and its drawings have to fit: where a cat starts, eats and leaves, where
 // the scroll knobs follow the finger, and where the clips that are placed off the corner show.
 
+#include "game/panels/memo_pop.h"
 #include "game/panels/popup.h"
 #include "play/island_play.h"
 
@@ -57,6 +58,18 @@ TEST(IslandLayout, ACatStartsInViewEatsAtTheDishAndLeavesOutOfSight) {
             EXPECT_LE(last_seen.right(), display.left) << "it vanishes off the left edge, not in sight";
         }
     }
+}
+
+// Where the memo stops, the island's fan stands just to its right.
+TEST(IslandLayout, TheMemoSlidesInNoFurtherThanWhereItStops) {
+    Player player;
+    const std::shared_ptr<stage::Clip> memo = player.main().stage().library().create("memoPop");
+    std::vector<double> rights;
+    for (int frame = 1; frame <= memoPop::frames.open; ++frame) {
+        memo->stop_at(frame);
+        rights.push_back(memo->child("memo_main").stage_bounds().right());
+    }
+    EXPECT_EQ(std::ranges::max(rights), rights.back());
 }
 
 /// A knob's drawing is centred on its origin, and its parent stands at the stage's y 110 on any display.
@@ -119,7 +132,7 @@ TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNot
         const auto expect_memo_clear_of_footer = [&] {
             player.until([&] { return player.get<Popup>("memo_pop").standing(); }, "a memo");
             const stage::Rect memo = player.get("memo_pop.memo_main").stage_bounds();
-            for (const char* neighbour : {"hudder.album_btn", "food_prompt_bubble"}) {
+            for (const char* neighbour : {"hudder.album_btn", "food_prompt_bubble", "aogu"}) {
                 if (!player.sees(neighbour)) continue;
                 EXPECT_TRUE(memo.intersected(player.get(neighbour).stage_bounds()).empty()) << neighbour;
             }
