@@ -9,6 +9,7 @@ using mewcrest::SaveRecord;
 using stage::Point;
 
 Length lengths;
+std::filesystem::path shots;
 
 /// Spread over the lawn, clear of the buttons.
 const std::vector<Point> lawn_spots{{110, 340}, {330, 400}, {540, 600}, {200, 520},
@@ -32,6 +33,15 @@ const Length& length() {
 
 void set_quick() {
     lengths = {.frames = 24, .ticks = 240, .openings = 1, .scene_changes = 8, .launches = 1};
+}
+
+void set_shots(std::filesystem::path folder) {
+    shots = std::move(folder);
+    std::filesystem::create_directories(shots);
+}
+
+void leave_shot(drive::Driver& driver, std::string_view name) {
+    if (!shots.empty()) driver.shot(shots / (std::string(name) + ".png"));
 }
 
 drive::Options big_screen() {

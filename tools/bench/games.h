@@ -15,6 +15,11 @@ struct Length {
 const Length& length();
 void set_quick();
 
+/// Each benchmark leaves a shot of its last frame in `folder`, so that a change to the painter can be shown to draw
+/// the same pixels as before.
+void set_shots(std::filesystem::path folder);
+void leave_shot(drive::Driver& driver, std::string_view name);
+
 /// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels.
 drive::Options big_screen();
 

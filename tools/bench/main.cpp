@@ -1,7 +1,8 @@
 // mewcrest-bench: how fast the game draws and plays, measured against a plain copy of one frame.
-// `--quick` plays each benchmark only briefly, to show that all of them run.
+// `--quick` plays each benchmark only briefly, to show that all of them run. `--shots=DIR` leaves a shot of each
+// scene's last frame there.
 
-#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "bench/frame_times.h"
@@ -15,8 +16,11 @@ void register_window();
 int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int at = 0; at < argc; ++at) {
-        if (std::strcmp(argv[at], "--quick") == 0) {
+        const std::string_view arg = argv[at];
+        if (arg == "--quick") {
             bench::set_quick();
+        } else if (arg.starts_with("--shots=")) {
+            bench::set_shots(arg.substr(std::string_view("--shots=").size()));
         } else {
             args.push_back(argv[at]);
         }

@@ -32,27 +32,28 @@ void frame_copy(benchmark::State& state) {
 
 /// Draws one frame an iteration, in the scene that the game is in.
 template <typename Game>
-void draw_frames(benchmark::State& state, Game& game) {
+void draw_frames(benchmark::State& state, Game& game, std::string_view scene) {
     FrameTimes times;
     for (auto _ : state) times.time(state, [&] { game->play(); });
     times.report(state);
+    leave_shot(*game.operator->(), scene);
 }
 
 void title(benchmark::State& state) {
     Player player(big_screen());
     player.until_scene(mewcrest::scenes::title);
-    draw_frames(state, player);
+    draw_frames(state, player, "title");
 }
 
 void map(benchmark::State& state) {
     Player player(big_screen());
     player.pass_title();
-    draw_frames(state, player);
+    draw_frames(state, player, "map");
 }
 
 void plaza(benchmark::State& state) {
     BusyPlaza plaza;
-    draw_frames(state, plaza);
+    draw_frames(state, plaza, "plaza");
 }
 
 void island_fanning(benchmark::State& state) {
@@ -64,6 +65,7 @@ void island_fanning(benchmark::State& state) {
         times.time(state, [&] { fanning.frame(); });
     }
     times.report(state);
+    leave_shot(*fanning.operator->(), "island_fanning");
 }
 
 /// The rules alone, in the busy plaza: how many times faster than the 24 frames a second that a player sees.
@@ -75,10 +77,17 @@ void rules(benchmark::State& state) {
     state.counters["real_time_x"] = 1000 / times.mean() / 24;
 }
 
+/// A function of its own, so that a profiler can be told to count it alone (callgrind's --toggle-collect).
+[[gnu::noinline]] void tap_and_draw(drive::Driver& driver, stage::Point at) {
+    driver.tap(at);
+    driver.play();
+}
+
 /// Taps a button on a game that has drawn a second of frames but never this popup, and times that frame: the tap's
 /// handling, the tick and the first drawing of the popup. The slowest of the second's frames after it is a counter.
 template <typename Game>
 void first_opening(benchmark::State& state, Game& game, std::string_view button, const auto& arrive) {
+    const std::string shot = std::string(button.substr(0, button.find('_'))) + "_popup";
     FrameTimes slowest;
     double opening_ms = 0;
     for (auto _ : state) {
@@ -89,13 +98,11 @@ void first_opening(benchmark::State& state, Game& game, std::string_view button,
             state.SkipWithError(("nothing to tap at " + std::string(button)).c_str());
             return;
         }
-        const double ms = timed([&] {
-            game->tap(*at);
-            game->play();
-        });
+        const double ms = timed([&] { tap_and_draw(*game.operator->(), *at); });
         opening_ms += ms;
         state.SetIterationTime(ms / 1000);
         for (int frame = 0; frame < PlazaVisit::second; ++frame) slowest.add(timed([&] { game->play(); }));
+        leave_shot(*game.operator->(), shot);
     }
     state.counters["opening_ms"] = opening_ms / static_cast<double>(state.iterations());
     state.counters["opening_frames"] = state.counters["opening_ms"] / frame_budget_ms;

@@ -9,6 +9,8 @@ struct Drawings::Recording {
     Surface surface;
     /// The drawing's point that was recorded at (0, 0).
     platform::Point corner;
+    /// Some shapes have clips of their own, which Cairo counts as ink.
+    bool clipped = false;
 
     void paint(cairo_t* cr) const {
         // Cairo replays an upright drawing with its scale rounded to 1/256, which moves a part by several pixels,
@@ -22,9 +24,9 @@ struct Drawings::Recording {
     platform::Rect ink() const {
         platform::Rect box;
         cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
-        if (box.width < SvgSource::part_view_box.width / 2)
+        if (!clipped && box.width < SvgSource::part_view_box.width / 2)
             return platform::Matrix::translation(corner.x, corner.y).apply(box);
-        // Cairo counts a translucent or clipped group as covering the whole view box.
+        // Cairo counts a translucent group as covering the whole view box, and a clip as ink.
         constexpr double missed_by_thumbnail = 32;
         return narrowed(narrowed(SvgSource::part_view_box).grown(missed_by_thumbnail));
     }
@@ -73,7 +75,7 @@ LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& sh
         const std::unique_ptr<GError, Releaser<g_error_free>> owned(error);
         throw platform::AssetError("the drawing \"" + drawing.path + "\": " + owned->message);
     }
-    return recordings_.keep(shape.id, {std::move(surface), {box.left, box.top}}, 1);
+    return recordings_.keep(shape.id, {std::move(surface), {box.left, box.top}, document.clipped_shapes > 0}, 1);
 }
 
 }  // namespace host

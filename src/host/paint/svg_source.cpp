@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "host/paint/translucent_shapes.h"
+
 namespace host {
 namespace {
 
@@ -122,7 +124,8 @@ SvgSource::Document SvgSource::extract(const platform::Drawing& drawing) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     for (const pugi::xml_attribute attribute : source.attributes()) root.append_copy(attribute);
-    Importer importer(*this, name, root.append_child("defs"));
+    const pugi::xml_node defs = root.append_child("defs");
+    Importer importer(*this, name, defs);
     pugi::xml_node body = root.append_child("g");
     if (hash == std::string::npos) {
         for (const pugi::xml_node child : source.children()) body.append_copy(child);
@@ -141,9 +144,10 @@ SvgSource::Document SvgSource::extract(const platform::Drawing& drawing) {
     root.remove_attribute("width");
     root.remove_attribute("height");
 
+    const int clipped = clip_translucent_shapes(root, defs);
     text.str("");
     document.save(text, "", pugi::format_raw);
-    return {text.str(), box};
+    return {text.str(), box, clipped};
 }
 
 }  // namespace host
