@@ -7,7 +7,8 @@
 namespace mewcrest {
 namespace {
 
-constexpr std::array<stage::Point, 8> directions{{{0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}}};
+constexpr std::array<stage::Point, 8> directions{
+    {{0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}}};
 
 }  // namespace
 

@@ -14,17 +14,17 @@ Main* instance = nullptr;
 
 }  // namespace
 
-Main::Registration::Registration(Main& main) {
+OnlyGame::OnlyGame(Main& main) {
     if (instance != nullptr) throw std::logic_error("the game is already running");
     instance = &main;
 }
 
-Main::Registration::~Registration() {
+OnlyGame::~OnlyGame() {
     instance = nullptr;
 }
 
 Main::Main(stage::Stage& stage, Settings settings)
-    : Hub(stage, std::move(settings)), myClickManager(pressed_brightness) {
+    : OnlyGame(*this), Hub(stage, std::move(settings)), myClickManager(pressed_brightness) {
     sceneController.set_fps_ok_per(70);
     sceneController.set_fps_ok_sec(1);
     scenes::register_all(sceneController, stage.library());

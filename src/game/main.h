@@ -15,9 +15,19 @@
 
 namespace mewcrest {
 
+class Main;
+
+/// Lets one game run at a time, and makes it reachable while its services are being made and unmade. It comes before
+/// everything else, so that a second game sets nothing up.
+class OnlyGame {
+protected:
+    explicit OnlyGame(Main& main);
+    ~OnlyGame();
+};
+
 /// The game. Making one and putting it on the stage's root is the whole start-up; every scene and popup reaches the
 /// services through it.
-class Main : public Hub {
+class Main : private OnlyGame, public Hub {
 public:
     /// There is one at a time: a second throws `std::logic_error` before it has started anything.
     Main(stage::Stage& stage, Settings settings);
@@ -30,14 +40,6 @@ public:
     /// Shares a line about the game, with the share link.
     void share(const std::string& line) { myTW._send_for_movie(line, myMovie.movie_url); }
 
-private:
-    /// Makes the hub reachable while its services are being made and unmade.
-    struct Registration {
-        explicit Registration(Main& main);
-        ~Registration();
-    } registration_{*this};
-
-public:
     SaveStore so{platform().stores, appPrefix};
     MyClickManager myClickManager;
     Pro pro{so, platform().assets, platform().clock, platform().random, displayHeight};

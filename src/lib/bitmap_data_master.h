@@ -25,7 +25,9 @@ public:
     Picture getomotyakaoIcon(int kaoNo) { return numbered("nekoKao", kaoNo); }
 
 private:
-    Picture numbered(const std::string& prefix, int number) { return library_.picture(prefix + std::to_string(number)); }
+    Picture numbered(const std::string& prefix, int number) {
+        return library_.picture(prefix + std::to_string(number));
+    }
 
     /// It keeps every picture that it has made.
     stage::Library& library_;

@@ -76,7 +76,8 @@ void SceneController::_active() {
 
 void SceneController::push_display(SaveStore& so) {
     if (so.data.pushFlg) return;
-    push_registration_ = std::make_unique<LpPushIOS>(hub_, std::string("bl-") + Hub::appPrefix, push_client_id, hub_.settings.push_domain);
+    push_registration_ = std::make_unique<LpPushIOS>(hub_, std::string("bl-") + Hub::appPrefix, push_client_id,
+                                                     hub_.settings.push_domain);
     push_registration_->_regist();
     so.data.pushFlg = true;
     so.flush();
@@ -122,7 +123,8 @@ void SceneController::fpsCheck() {
     gate_.count_frame();
     if (loading_->closing()) return;
     if (loading_->just_shut()) swap_scenes();
-    if (!gate_.met() || adManager_._is_disp_interAdMC() || adManager_.interAdMC->cm_disp_check(interAD_display_)) return;
+    if (!gate_.met() || adManager_._is_disp_interAdMC() || adManager_.interAdMC->cm_disp_check(interAD_display_))
+        return;
 
     loading_->open();
     changing_.reset();
@@ -142,7 +144,8 @@ void SceneController::swap_scenes() {
         const auto factory = factories_.find(current_.name);
         if (factory == factories_.end()) {
             changing_.reset();
-            throw std::logic_error("★ERROR:" + std::string(current_.name) + "はシーンコントローラーに登録されていません！！");
+            throw std::logic_error("★ERROR:" + std::string(current_.name) +
+                                   "はシーンコントローラーに登録されていません！！");
         }
         current_.scene = factory->second();
     }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <thread>
 
 #include "desktop/virtual_desktop.h"
 #include "host/storage/data_folder.h"
@@ -50,6 +53,63 @@ TEST(Launch, AnInstalledGamePlaysFromItsOwnAssetsAndSavesAsItCloses) {
     std::filesystem::remove(root.path() / "share/mewcrest/sounds/ClickSound.ogg");
     expect_refusal(command, "ClickSound.ogg");
     EXPECT_EQ(root.read("data/mewcrest.json"), at_close);
+}
+
+/// A speaker that is a file of float stereo samples. OpenAL reads its settings when the game starts.
+class RecordingSpeaker {
+public:
+    RecordingSpeaker() {
+        folder_.write("alsoft.conf",
+                      "drivers=wave\nchannels=stereo\nsample-type=float32\nfrequency=44100\n[wave]\nfile=" +
+                          (folder_.path() / "out.wav").string() + "\n");
+    }
+
+    /// How many samples of the left channel were not silent so far.
+    std::size_t heard() const {
+        if (!std::filesystem::exists(folder_.path() / "out.wav")) return 0;
+        const std::string wave = folder_.read("out.wav");
+        std::size_t count = 0;
+        for (std::size_t at = wave.find("data") + 8; at + 8 <= wave.size(); at += 8) {
+            float level = 0;
+            std::memcpy(&level, &wave[at], sizeof level);
+            count += std::abs(level) > 0.001F;
+        }
+        return count;
+    }
+    /// Waits until nothing more is heard for a while.
+    bool falls_silent() const {
+        using namespace std::chrono_literals;
+        return eventually([&] {
+            const std::size_t before = heard();
+            std::this_thread::sleep_for(500ms);
+            return heard() == before;
+        });
+    }
+
+private:
+    ScratchFolder folder_;
+    ScopedVariable settings_{"ALSOFT_CONF", (folder_.path() / "alsoft.conf").c_str()};
+    ScopedVariable driver_{"ALSOFT_DRIVERS", "wave"};
+};
+
+TEST(Launch, TheTitlesTuneIsHeardUntilTheWindowIsMinimisedAndAgainWhenItIsBack) {
+    constexpr std::size_t a_second = 44100;
+    const VirtualDesktop desktop;
+    const RecordingSpeaker speaker;
+    const ScratchFolder data;
+    Process game({GAME, "--data", data.path()});
+    const std::string window = VirtualDesktop::find_window();
+    ASSERT_TRUE(eventually([&] { return speaker.heard() > a_second; })) << game.errors();
+
+    VirtualDesktop::run({"xdotool", "windowminimize", window});
+    ASSERT_TRUE(speaker.falls_silent());
+    const std::size_t paused_at = speaker.heard();
+    VirtualDesktop::run({"xdotool", "windowactivate", window});
+    EXPECT_TRUE(eventually([&] { return speaker.heard() > paused_at + a_second; }));
+
+    VirtualDesktop::run({"wmctrl", "-ic", window});
+    EXPECT_EQ(game.exit_code(), 0);
+    EXPECT_EQ(game.errors(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/border_text.h"
 #include "common/text_replace.h"
+#include "lib/bitmap_data_master.h"
 #include "lib/utility.h"
 #include "stage/stage_fixture.h"
 
@@ -31,7 +32,8 @@ TEST_F(DisplayHelpers, ATemplateStartsAfreshAndFillsOnlyFirstOccurrences) {
 }
 
 TEST_F(DisplayHelpers, OutlinedTextStandsOverEightShiftedCopies) {
-    stage::Stage& stage = load(R"({"it": {"children": [{"name": "txt", "text": "", "area": [90, 40], "x": 5}]}, "bare": {}})");
+    stage::Stage& stage =
+        load(R"({"it": {"children": [{"name": "txt", "text": "", "area": [90, 40], "x": 5}]}, "bare": {}})");
     mewcrest::BorderText text(stage, stage.library().symbol("it"));
     text._set(2, 0xFF0000FF);
     text._wirte("ねこ");
@@ -40,6 +42,17 @@ TEST_F(DisplayHelpers, OutlinedTextStandsOverEightShiftedCopies) {
     EXPECT_EQ(text.local_bounds(), (stage::Rect{3, -2, 94, 44}));
     for (const auto& field : text.children()) EXPECT_EQ(dynamic_cast<stage::TextField&>(*field).text(), "ねこ");
     EXPECT_THROW(mewcrest::BorderText(stage, stage.library().symbol("bare")), std::logic_error);
+}
+
+TEST_F(DisplayHelpers, EachSmallPictureIsMadeOnceAndEachKindHasItsOwn) {
+    stage::Stage& stage = load(R"({"neko_7": {"children": [{"box": [10, 10], "fill": "#FF0000"}]},
+                                  "neko_big_7": {"children": [{"box": [40, 40], "fill": "#FF0000"}]}})");
+    mewcrest::BitmapDataMaster pictures(stage.library());
+    const auto small = pictures.getNekoBitMapData(7);
+    EXPECT_EQ(pictures.getNekoBitMapData(7), small);
+    EXPECT_NE(pictures.getNekoBitMapDataBig(7), small);
+    EXPECT_THAT([&] { pictures.getNekoBitMapData(8); },
+                testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr("neko_8")));
 }
 
 }  // namespace

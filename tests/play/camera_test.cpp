@@ -123,6 +123,18 @@ TEST_F(IslandCamera, AShotIsStoredAtOnceAndThenKeptAndSharedOrDiscarded) {
     EXPECT_TRUE(game().at("album_btn") && game().at("settei_btn") && player->sees("gohan_coll"));
 }
 
+TEST_F(IslandCamera, APhotoOutlivesAKillRightAfterTheShot) {
+    start();
+    shoot(*player);
+    keep(*player);
+    shoot(*player);
+    player->kill_and_restart();
+    player->pass_title();
+    for (const char* button : {"album_btn", "waku_3", "photo_s"}) player->tap(button);
+    game().tick();
+    EXPECT_EQ(game().find("syashin.photo").size(), 2U);
+}
+
 TEST_F(IslandCamera, TheSixteenthPhotoFitsOnlyAfterOneIsDeletedFromTheCatsPage) {
     start();
     for (int photo = 0; photo < max_photos; ++photo) {
@@ -347,6 +359,24 @@ TEST_F(PlazaCamera, ASecondCatWithFifteenPhotosGetsNoCopy) {
     EXPECT_THAT(stored_photos(*this, 1), ElementsAre(1));
     EXPECT_EQ(stored().neko[2], before);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "neko_2_16.png"));
+}
+
+TEST(PlazaCameraOnOtherDisplays, OpensInTheMiddleOfTheScreenOverTheCatThere) {
+    for (const platform::Size screen : {platform::Size{640, 1422}, platform::Size{720, 960}}) {
+        SCOPED_TRACE(screen.width);
+        drive::Options options;
+        options.host.facts.screen = screen;
+        PlazaVisit player(options);
+        player.arrive({1});
+        player.wait_out_greeting();
+        player.bring(1, {320, 480}).set_held(true);
+
+        frame_a_shot(player);
+        // The stage stands in the middle of the display.
+        EXPECT_EQ(player.get("camera_waku").stage_bounds().center(), (Point{320, 480}));
+        player.tap("camera_waku");
+        EXPECT_THAT(stored_photos(player, 1), ElementsAre(1));
+    }
 }
 
 TEST(PlazaCameraWithAds, TheBannersMakeWayAndComeBack) {

@@ -329,6 +329,13 @@ TEST_F(Notebook, AfterAForcedCloseItReopensOnTheList) {
     take_photos(1, 1);
     NotebookHost host(player.get<GameScene>("ShiMapScene"), {});
     host.open();
+    for (int page = 1; page < 6; ++page) player.tap("migi_btn");
+    host.force_close();
+    player.until_gone("album_pop");
+    host.open();
+    EXPECT_EQ(player.text("pageNo"), "1/6");
+    EXPECT_EQ(count("neko_name"), 4U);
+
     for (const char* button : {"waku_1", "photo_s", "photo_1", "deleat_btn"}) player.tap(button);
     host.force_close();
     player.until_gone("album_pop");

@@ -17,11 +17,12 @@ protected:
     stage::Node& add_box(stage::Container& into, const stage::Rect& rect) {
         return into.emplace<stage::Picture>(stage, platform::make_shape(platform::Box{.rect = rect}));
     }
-    void make_list(int row_count) {
+    void make_list(int row_count, double track_height = 300) {
         for (int row = 0; row < row_count; ++row) add_box(rows, {0, -50, 200, 100}).y = row * 100 + 50;
         rows.set_mask(&add_box(stage.root(), {0, 0, 200, 300}));
         knob = &add_box(stage.root(), {300, -10, 20, 20});
-        const MyScroll::BarParts bar{add_box(stage.root(), {300, 0, 20, 300}), *knob, add_box(stage.root(), {300, 0, 60, 900})};
+        const MyScroll::BarParts bar{add_box(stage.root(), {300, 0, 20, track_height}), *knob,
+                                     add_box(stage.root(), {300, 0, 60, 900})};
         list.emplace(rows, bar).run();
     }
     void drag(std::initializer_list<double> heights, double x = 50) {
@@ -94,6 +95,15 @@ TEST_F(Scroll, AListThatFitsStaysAtItsStart) {
     drag({150, 100});
     drag({800}, 330);
     EXPECT_EQ(after(60), 0);
+    EXPECT_EQ(knob->y, 20);
+}
+
+TEST_F(Scroll, AKnobWithNoRoomStaysAtItsStartWhileTheListMoves) {
+    make_list(10, 30);
+    drag({800}, 330);
+    EXPECT_EQ(after(1), 0);
+    drag({200, 100});
+    EXPECT_LT(after(10), -100);
     EXPECT_EQ(knob->y, 20);
 }
 

@@ -12,8 +12,11 @@ using testing::IsEmpty;
 
 TEST(StartUp, TheDisplayFollowsTheScreenExceptOnWindows) {
     const std::vector<std::tuple<platform::Size, std::string, platform::Size>> cases{
-        {{200, 300}, "Linux", {640, 960}},    {{768, 1024}, "Linux", {720, 960}},   {{640, 1136}, "Linux", {640, 1136}},
-        {{1080, 1920}, "Linux", {640, 1137}}, {{1080, 1920}, "Windows 7", {640, 960}}};
+        {{200, 300}, "Linux", {640, 960}},
+        {{768, 1024}, "Linux", {720, 960}},
+        {{640, 1136}, "Linux", {640, 1136}},
+        {{1080, 1920}, "Linux", {640, 1137}},
+        {{1080, 1920}, "Windows 7", {640, 960}}};
     for (const auto& [screen, os, display] : cases) {
         Player player({.host = {.facts = {.os = os, .screen = screen}}});
         EXPECT_EQ((platform::Size{player.main().displayWidth, player.main().displayHeight}), display);
@@ -43,6 +46,7 @@ TEST(Title, ThePushNoticeGuardsTheStartAndComesUntilItHasBeenClosed) {
     player.kill_and_restart();
     player.until_scene(scenes::title);
     EXPECT_THAT(player.sounds(), ElementsAre("TitleSound"));
+    EXPECT_THAT(player->find("Neko"), IsEmpty());  // No cat has been met yet.
     EXPECT_FALSE(player->at("start_btn"));
     EXPECT_FALSE(player.sees("otosimonoPop"));
     player.tap("pushPop.back_btn");
@@ -137,7 +141,8 @@ TEST(Suspend, EachPlatformWordsANotificationItsOwnWay) {
         notifier.set_pushNg(true);
         notifier.reserveLocalPush(60, "switched off");
         std::vector<std::string> words;
-        for (const host::Event& event : player.events("notify")) words.insert(words.end(), {event.text("title"), event.text("body")});
+        for (const host::Event& event : player.events("notify"))
+            words.insert(words.end(), {event.text("title"), event.text("body")});
         EXPECT_EQ(words, expected);
     }
 }
