@@ -160,6 +160,11 @@ void scene_changes(benchmark::State& state) {
         state.counters["first_lap_mb"] = first_lap;
         state.counters["last_lap_mb"] = last_lap;
         state.counters["growth_mb"] = last_lap - first_lap;
+        // Where the growth comes: a cache that fills early, or a leak that goes on.
+        for (const int quarter : {1, 2, 3}) {
+            const std::size_t at = resident.size() * quarter / 4;
+            state.counters["quarter_" + std::to_string(quarter) + "_mb"] = resident[at];
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
