@@ -59,12 +59,13 @@ TEST(TranslucentShapes, GetClipsThatChangeNoPixel) {
         </g>
         <g opacity=".5"><rect x="90" y="100" width="20" height="10"/></g>
         <path d="M0 0 Lnot a path" opacity=".5"/>
+        <path d="M0 0L9 9Z 4 4" opacity=".5"/>
         <rect x="100" y="10" width="10" height="10" style="fill: red" opacity=".5"/>
     </svg>)svg";
     int count = 0;
     const std::string bounded = clipped(svg, count);
     EXPECT_EQ(count, 6);
-    for (const double scale : {0.5, 1.0, 2.0, 1.37}) {
+    for (const double scale : {host::smallest_clipped_scale, 0.5, 1.0, 2.0, 1.37}) {
         for (const double offset : {0.0, 0.4}) {
             EXPECT_EQ(pixels(bounded, scale, offset), pixels(svg, scale, offset)) << scale << " " << offset;
         }

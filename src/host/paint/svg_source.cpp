@@ -144,10 +144,15 @@ SvgSource::Document SvgSource::extract(const platform::Drawing& drawing) {
     root.remove_attribute("width");
     root.remove_attribute("height");
 
-    const int clipped = clip_translucent_shapes(root, defs);
     text.str("");
     document.save(text, "", pugi::format_raw);
-    return {text.str(), box, clipped};
+    Document extracted{text.str(), box};
+    if (clip_translucent_shapes(root, defs) > 0) {
+        text.str("");
+        document.save(text, "", pugi::format_raw);
+        extracted.clipped_text = text.str();
+    }
+    return extracted;
 }
 
 }  // namespace host

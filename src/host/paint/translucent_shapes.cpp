@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geometry.h"
+
 namespace host {
 namespace {
 
 /// What the renderer draws of a stroke beyond the shape's outline is at most its width, times half the default
 /// mitre limit of 4.
 constexpr double mitre_reach = 2;
-/// For antialiasing, at any scale the drawing is shown at.
-constexpr double rim = 2;
 
 /// The box around points, in the shape's own units.
 struct Extent {
@@ -89,95 +89,73 @@ private:
 /// Every point that the path passes through or bends towards. The curves keep inside the hull of these, and an arc
 /// keeps within its diameter of its ends.
 std::optional<Extent> path_extent(std::string_view d) {
+    using platform::Point;
+    const auto mirrored = [](Point control, Point about) { return about + (about - control); };
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+
     Extent extent;
     PathReader reader(d);
-    double x = 0;
-    double y = 0;
-    double start_x = 0;
-    double start_y = 0;
+    Point at;
+    Point start;
     // The last control point, for the smooth curves that mirror it.
-    double control_x = 0;
-    double control_y = 0;
+    Point control;
     char last = 0;
     try {
         for (auto command = reader.command(); command; command = reader.command()) {
+            // Numbers after a close, or before any command, repeat nothing.
+            if (*command == '\0' && (last == 0 || upper(last) == 'Z')) return std::nullopt;
             char c = *command == '\0' ? last : *command;
-            if (c == 0) return std::nullopt;
             const bool relative = std::islower(static_cast<unsigned char>(c)) != 0;
-            const double base_x = relative ? x : 0;
-            const double base_y = relative ? y : 0;
+            const Point base = relative ? at : Point{};
             const auto point = [&] {
-                const double px = base_x + reader.next();
-                return std::pair{px, base_y + reader.next()};
+                const double x = reader.next();
+                return base + Point{x, reader.next()};
             };
-            const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const auto add = [&](Point p, double reach = 0) { extent.add(p.x, p.y, reach); };
             bool curve = false;
-            switch (upper) {
+            switch (upper(c)) {
                 case 'M':
-                    std::tie(x, y) = point();
-                    start_x = x;
-                    start_y = y;
+                    at = start = point();
                     // More pairs after a move are lines.
                     c = relative ? 'l' : 'L';
                     break;
-                case 'L':
-                case 'T': {
-                    if (upper == 'T') {
-                        const bool smooth = std::toupper(static_cast<unsigned char>(last)) == 'Q' ||
-                                            std::toupper(static_cast<unsigned char>(last)) == 'T';
-                        control_x = smooth ? 2 * x - control_x : x;
-                        control_y = smooth ? 2 * y - control_y : y;
-                        extent.add(control_x, control_y);
-                        curve = true;
-                    }
-                    std::tie(x, y) = point();
-                    break;
-                }
-                case 'H': x = base_x + reader.next(); break;
-                case 'V': y = base_y + reader.next(); break;
-                case 'C':
-                case 'S':
-                case 'Q': {
-                    if (upper == 'S') {
-                        const bool smooth = std::toupper(static_cast<unsigned char>(last)) == 'C' ||
-                                            std::toupper(static_cast<unsigned char>(last)) == 'S';
-                        extent.add(smooth ? 2 * x - control_x : x, smooth ? 2 * y - control_y : y);
-                    }
-                    if (upper == 'C') {
-                        const auto [cx, cy] = point();
-                        extent.add(cx, cy);
-                    }
-                    std::tie(control_x, control_y) = point();
-                    extent.add(control_x, control_y);
-                    std::tie(x, y) = point();
+                case 'L': at = point(); break;
+                case 'H': at.x = base.x + reader.next(); break;
+                case 'V': at.y = base.y + reader.next(); break;
+                case 'T':
+                    control = upper(last) == 'Q' || upper(last) == 'T' ? mirrored(control, at) : at;
+                    add(control);
+                    at = point();
                     curve = true;
                     break;
-                }
+                case 'C':
+                case 'S':
+                case 'Q':
+                    if (upper(c) == 'S') add(upper(last) == 'C' || upper(last) == 'S' ? mirrored(control, at) : at);
+                    if (upper(c) == 'C') add(point());
+                    control = point();
+                    add(control);
+                    at = point();
+                    curve = true;
+                    break;
                 case 'A': {
                     const double rx = std::abs(reader.next());
                     const double ry = std::abs(reader.next());
                     reader.next();
                     reader.flag();
                     reader.flag();
-                    const double from_x = x;
-                    const double from_y = y;
-                    std::tie(x, y) = point();
-                    const double reach = std::max(2 * std::max(rx, ry), std::hypot(x - from_x, y - from_y));
-                    extent.add(from_x, from_y, reach);
-                    extent.add(x, y, reach);
+                    const Point from = at;
+                    at = point();
+                    const double reach = std::max(2 * std::max(rx, ry), std::hypot(at.x - from.x, at.y - from.y));
+                    add(from, reach);
+                    add(at, reach);
                     break;
                 }
-                case 'Z':
-                    x = start_x;
-                    y = start_y;
-                    break;
+                case 'Z': at = start; break;
                 default: return std::nullopt;
             }
-            if (!curve) {
-                control_x = x;
-                control_y = y;
-            }
-            extent.add(x, y);
+            if (!curve) control = at;
+            add(at);
             last = c;
         }
     } catch (const std::invalid_argument&) {
@@ -284,7 +262,7 @@ int clip_translucent_shapes(pugi::xml_node root, pugi::xml_node defs) {
         const std::optional<Extent> geometry = outline(shape);
         if (!geometry || !geometry->valid()) continue;
 
-        const double reach = stroke_reach(shape, *strokes) + rim;
+        const double reach = stroke_reach(shape, *strokes) + translucent_rim;
         const std::string id = "translucent-clip-" + std::to_string(++clipped);
         pugi::xml_node rect = defs.append_child("clipPath");
         rect.append_attribute("id") = id.c_str();
