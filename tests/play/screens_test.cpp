@@ -18,6 +18,17 @@ constexpr int second = 24;
 /// The footer banner takes the display's lowest strip.
 constexpr double banner_height = 100;
 
+/// Where the tutorial's finger points, in its own units, and how far from its target that tip may stand and still
+/// plainly point at it.
+constexpr stage::Point finger_tip{-36, 20};
+constexpr double finger_reach = 24;
+
+double distance(const stage::Rect& rect, stage::Point point) {
+    const double dx = std::max({rect.left - point.x, 0.0, point.x - rect.right()});
+    const double dy = std::max({rect.top - point.y, 0.0, point.y - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
 /// The cat that sits in the first area: met and named, not yet a friend.
 constexpr int visitor = 3;
 
@@ -121,14 +132,20 @@ const std::vector<Tour>& tours() {
                read_on(player);
                open_food_shop(player);
            }},
-          {"meal-result-tutorial",
+          {"food-buy-tutorial", [](PlazaVisit& player) { choose_food(player, 1); }},
+          {"fan-finger",
            [](PlazaVisit& player) {
-               choose_food(player, 1);
                player.tap("koukan_pop.yes_btn");
                player.until_gone("gohan_pop");
                EXPECT_EQ(read_tutorial(player), 7);
+           }},
+          {"keep-fanning",
+           [](PlazaVisit& player) {
                player.tap("aogu");
                EXPECT_EQ(read_tutorial(player), 9);
+           }},
+          {"meal-result-tutorial",
+           [](PlazaVisit& player) {
                fan_until_it_eats(player);
                player.until_seen("gohan_tabeta");
                player.until_seen("tut_pop");
@@ -144,10 +161,13 @@ const std::vector<Tour>& tours() {
                close_result(player);
                player.until_seen("natuita_pop");
            }},
-          {"map-last-words",
+          {"back-finger",
            [](PlazaVisit& player) {
                celebrate(player);
                EXPECT_EQ(read_tutorial(player), 12);
+           }},
+          {"map-last-words",
+           [](PlazaVisit& player) {
                leave_after_cat(player);
                player.until_seen("tut_setumei");
            }},
@@ -335,6 +355,14 @@ protected:
                 }
             }
             EXPECT_THAT(under, IsEmpty());
+        }
+        // The tutorial's finger points at something that a press reaches.
+        for (stage::Node* finger : player->find("tut_yubi")) {
+            const stage::Point tip = finger->to_stage(finger_tip);
+            EXPECT_TRUE(std::ranges::any_of(
+                player->buttons(),
+                [&](stage::Node* button) { return distance(button->stage_bounds(), tip) <= finger_reach; }))
+                << "nothing to press by " << tip.x << ", " << tip.y;
         }
         if (const char* folder = std::getenv("SCREENS_DIR")) {
             player->shot(std::filesystem::path(folder) / (stop + "_" + label(screen()) + ".png"));
