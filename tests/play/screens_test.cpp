@@ -4,6 +4,7 @@
 #include "play/island_play.h"
 #include "play/online.h"
 #include "play/plaza_visit.h"
+#include "stage/text_field.h"
 
 // Every scene and popup, reached by touch on each screen the game is made for, with the footer banner and
 // without. Each stop checks that its texts fit and that no button lies under the banner. With SCREENS_DIR set,
@@ -22,6 +23,16 @@ constexpr double banner_height = 100;
 /// plainly point at it.
 constexpr stage::Point finger_tip{-36, 20};
 constexpr double finger_reach = 24;
+
+/// Text is at least this many units high.
+constexpr double smallest_text = 20;
+
+/// How many stage units one of the object's own units takes, upright.
+double stage_scale(const stage::Node& node) {
+    const stage::Point top = node.to_stage({0, 0});
+    const stage::Point bottom = node.to_stage({0, 100});
+    return std::hypot(bottom.x - top.x, bottom.y - top.y) / 100;
+}
 
 double distance(const stage::Rect& rect, stage::Point point) {
     const double dx = std::max({rect.left - point.x, 0.0, point.x - rect.right()});
@@ -356,6 +367,14 @@ protected:
             }
             EXPECT_THAT(under, IsEmpty());
         }
+        // Every text is large enough to read on a phone.
+        std::vector<std::string> small;
+        for (stage::Node* node : player->texts()) {
+            const auto& field = dynamic_cast<const stage::TextField&>(*node);
+            const double size = field.style().runs.front().size * stage_scale(*node);
+            if (size < smallest_text - 0.01) small.push_back(field.text());
+        }
+        EXPECT_THAT(small, IsEmpty());
         // The tutorial's finger points at something that a press reaches.
         for (stage::Node* finger : player->find("tut_yubi")) {
             const stage::Point tip = finger->to_stage(finger_tip);
