@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "game/island/shimanai_scene.h"
+#include "game/photo/get_photo.h"
 #include "play/island_play.h"
 #include "play/online.h"
 #include "play/plaza_visit.h"
@@ -214,6 +215,23 @@ const std::vector<Tour>& tours() {
           {"cat-food", tap("gohan_main.gohan1")},
           {"cat-photos", taps({"gohannw_syousai.back_btn", "gohan.back_btn", "syasin_miru"})},
           {"cat-page-met", taps({"syashin.back_btn", "syousai.back_btn", "album_main.waku_3"})}}},
+        {"photos",
+         [](PlazaVisit& player) {
+             on_map(player);
+             // Three photos of cat 1, sky above and grass below.
+             platform::Image shot{GetPhoto::size, {}};
+             for (int row = 0; row < shot.size.height; ++row) {
+                 shot.pixels.insert(shot.pixels.end(), shot.size.width, row < 120 ? 0xFF9ED2EE : 0xFF9CCB6B);
+             }
+             for (int photo = 0; photo < 3; ++photo) GetPhoto().toru_camera(1, shot);
+             player.tap("album_btn");
+             player.tap("album_main.waku_1");
+         },
+         {{"photos-page", tap("syasin_miru")},
+          {"photo-view", tap("photo_1")},
+          {"photo-delete", tap("deleat_btn")},
+          {"photo-favourite", taps({"kesu_pop.no_btn", "touroku_btn"})},
+          {"cat-page-favourite", taps({"touroku_pop.back_btn", "syashin.back_btn"})}}},
         {"news",
          [](PlazaVisit& player) {
              on_map(player, [](SaveRecord& record) {
