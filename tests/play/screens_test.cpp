@@ -214,7 +214,36 @@ const std::vector<Tour>& tours() {
           {"cat-foods", tap("gohan_miru")},
           {"cat-food", tap("gohan_main.gohan1")},
           {"cat-photos", taps({"gohannw_syousai.back_btn", "gohan.back_btn", "syasin_miru"})},
-          {"cat-page-met", taps({"syashin.back_btn", "syousai.back_btn", "album_main.waku_3"})}}},
+          {"cat-page-met", taps({"syashin.back_btn", "syousai.back_btn", "album_main.waku_3"})},
+          {"back-from-away",
+           [](PlazaVisit& player) {
+               player.tap("syousai.back_btn");
+               player.tap("album_main.back_btn");
+               player.until_gone("album_main");
+               player->deactivate();
+               player->wait(60'000);
+               player->activate();
+           }},
+          {"curtain",
+           [](PlazaVisit& player) {
+               if (player.sees("InterAdMC")) player.tap("InterAdMC.close_btn");
+               player.tap("stage1_btn");
+               player.tap("simain_pop.next_btn");
+           },
+           6}}},
+        {"first-plaza",
+         [](PlazaVisit& player) {
+             on_map(player, [](SaveRecord& record) {
+                 record.neko[1].natsuki = 0;
+                 record.omiyage_dasita = false;
+             });
+             player.tap("syukaizyo_btn");
+             player.tap("hirobain_pop.yes_btn");
+             player.until_scene(scenes::plaza);
+         },
+         {{"plaza-explanations", [](PlazaVisit& player) { player.wait_out_greeting(); }},
+          {"gift-explanation-2", tap("omiyage_setumei.next_btn")},
+          {"plaza-explained", tap("omiyage_setumei.back_btn")}}},
         {"photos",
          [](PlazaVisit& player) {
              on_map(player);
