@@ -348,17 +348,7 @@ const std::vector<Tour>& tours() {
           {"toy-buy", taps({"setti_pop.no_btn", "omotya_pop.toy_1.koukan_btn"})},
           {"plaza-notebook", taps({"koukan_pop.no_btn", "omotya_pop.back_btn", "hudder.album_btn"})},
           {"plaza-camera", taps({"album_pop.back_btn", "camera_btn"})},
-          {"plaza-photo",
-           [](PlazaVisit& player) {
-               // The viewfinder may not start over the cat, so a drag that goes aside first brings it there.
-               const stage::Point start = player.get("camera_waku").stage_bounds().center();
-               const stage::Point aside = start + stage::Point{60, 60};
-               player.drag(start, aside);
-               player.drag(aside, player.cat(1).to_stage());
-               player->tick(second);
-               player.tap("camera_waku");
-           },
-           2 * second},
+          {"plaza-photo", tap("camera_waku"), 2 * second},
           {"gift",
            [](PlazaVisit& player) {
                player.tap("hozon_btn");
