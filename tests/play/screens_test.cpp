@@ -317,11 +317,18 @@ const std::vector<Tour>& tours() {
           {"registration", seen("touroku_pop")}}},
         {"food-list",
          [](PlazaVisit& player) {
-             on_island(player, visitor);
+             // Enough for the cheaper half of the list only.
+             on_island(player, visitor, [](SaveRecord& record) { record.okane = 420; });
              hear_greeting(player);
              open_food_shop(player);
          },
-         {{"food-shop-bottom", [](PlazaVisit& player) { player.scroll_to("gohan_pop.gohan_14.koukan_btn"); }}}},
+         {{"food-shop-bottom", [](PlazaVisit& player) { player.scroll_to("gohan_pop.gohan_14.koukan_btn"); }},
+          {"island-settings",
+           [](PlazaVisit& player) {
+               player.tap("gohan_pop.back_btn");
+               player.until_gone("gohan_pop");
+               player.tap("settei_btn");
+           }}}},
         {"dislike",
          [](PlazaVisit& player) {
              on_island(player, visitor);
@@ -346,7 +353,8 @@ const std::vector<Tour>& tours() {
           {"toy-shop", tap("toy_btn")},
           {"toy-place", tap("omotya_pop.toy_2.setti_btn")},
           {"toy-buy", taps({"setti_pop.no_btn", "omotya_pop.toy_1.koukan_btn"})},
-          {"plaza-notebook", taps({"koukan_pop.no_btn", "omotya_pop.back_btn", "hudder.album_btn"})},
+          {"plaza-settings", taps({"koukan_pop.no_btn", "omotya_pop.back_btn", "settei_btn"})},
+          {"plaza-notebook", taps({"settei_back", "hudder.album_btn"})},
           {"plaza-camera", taps({"album_pop.back_btn", "camera_btn"})},
           {"plaza-photo", tap("camera_waku"), 2 * second},
           {"gift",
