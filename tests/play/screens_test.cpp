@@ -60,19 +60,19 @@ struct Tour {
     std::vector<Stop> stops;
 };
 
-Step tap(std::string path) {
+Step tap(const std::string& path) {
     return [path](PlazaVisit& player) { player.tap(path); };
 }
-Step taps(std::vector<std::string> paths) {
+Step taps(const std::vector<std::string>& paths) {
     return [paths](PlazaVisit& player) {
         for (const std::string& path : paths) player.tap(path);
     };
 }
-Step seen(std::string path) {
+Step seen(const std::string& path) {
     return [path](PlazaVisit& player) { player.until_seen(path); };
 }
 /// Closes the title's full-screen ad, when there is one, and taps `path`.
-Step past_ad(std::string path) {
+Step past_ad(const std::string& path) {
     return [path](PlazaVisit& player) {
         if (player.sees("Zengamen")) player.tap("Zengamen.close_btn");
         player.tap(path);
