@@ -278,9 +278,36 @@ INSTANTIATE_TEST_SUITE_P(, LeavingTheGame,
                                                           Absence::killed_in_background, Absence::closed)),
                          name_of);
 
-}  // namespace
+TEST(LeavingThePlazaForAnHour, BringsWhatWasDroppedTheGiftOfTheCatThatLeftAndTheCatTheToyCalled) {
+    PlazaVisit player;
+    player.arrive({}, {{1, {300, 500}}}, [&](SaveRecord& record) {
+        befriend(record, visitor);
+        record.omiyage_kioku = {};
+        record.deruArr.add({.no = 1, .time = player.main().now() - 9 * minute_ms, .flag = true});
+        record.omotya_yobi[1] = {OneBased<int>::filled(call_list_length, visitor)};
+        record.deru_denai = {OneBased<int>::filled(coin_count, 1)};
+    });
+    player.wait_out_greeting();
+    player.pro().neko[1].kakuritu = 100;
+    const int lying = player.pro().omiyage_kioku.count();
 
-namespace {
+    player->deactivate();
+    player->wait(61 * minute_ms);
+    player->activate();
+    player.until_scene(scenes::title);
+    player.pass_title();
+    player->tick();
+    player.enter();
+    player.wait_out_greeting();
+
+    const Floor& floor = player.pro().omiyage_kioku;
+    EXPECT_GE(floor.count(), lying + 3) << "two half hours' drops and a gift";
+    EXPECT_EQ(std::ranges::count(floor, FindType::gift, &FloorItem::type), 1);
+    EXPECT_EQ(player->find("omiyage._main").size(), static_cast<std::size_t>(floor.count()));
+    std::vector<int> visitors;
+    for (const Visitor& cat : player.pro().deruArr) visitors.push_back(cat.no);
+    EXPECT_THAT(visitors, testing::ElementsAre(visitor));
+}
 
 constexpr platform::Rect interstitial{50, 265, 540, 450};
 
@@ -302,7 +329,8 @@ const std::vector<AdCase> ad_cases{
      [](PlazaVisit& player) {
          with_met_cat(player);
          set_out_food(player, 1);
-         fan_until(player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
+         fan_until(
+             player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
      },
      true},
     {"Plaza", in_plaza},
