@@ -192,6 +192,15 @@ const std::vector<Case>& cases() {
              player.tap("hozon_btn");
              player.tap("syasin_pop.back_btn");
          }},
+        {"IslandLeftBehindTheCurtain",
+         [](PlazaVisit& player) {
+             with_met_cat(player);
+             set_out_food(player, 1);
+             player.tap("hudder.back_btn");
+             player.tap("map_keikoku.yes_btn");
+             player->tick(3);
+         },
+         "Loading", [](PlazaVisit& player) { player.until_scene(scenes::map); }},
         {"PlazasGiftExplanation",
          [](PlazaVisit& player) {
              player.arrive({}, {}, [](SaveRecord& record) { record.omiyage_dasita = false; });
