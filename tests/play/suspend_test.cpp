@@ -379,6 +379,44 @@ TEST_P(LeavingTheGameWithAds, ComingBackShowsTheInterstitialOverTheSceneUntilItI
 INSTANTIATE_TEST_SUITE_P(, LeavingTheGameWithAds, testing::ValuesIn(ad_cases),
                          [](const auto& info) { return info.param.name; });
 
+class LeavingAPopupWithAds : public testing::TestWithParam<Case> {
+protected:
+    service::Service service;
+    PlazaVisit player{online(service)};
+};
+
+TEST_P(LeavingAPopupWithAds, ItsAdsComeBackAfterTheInterstitialAndItStillCloses) {
+    const Case& where = GetParam();
+    player->tick();
+    where.reach(player);
+    player.until_seen(where.open);
+    player->tick(2);
+    const std::vector<platform::Rect> ads = ad_places(player);
+    // The system's prompt for remote push suspends the game too, and the return from it brings no ad.
+    const bool push_prompt = player.main().sceneController.pushCnt > 0;
+
+    player->deactivate();
+    player->wait(5 * minute_ms);
+    player->activate();
+    player->tick();
+    if (player.sees("Zengamen")) {
+        EXPECT_EQ(ad_places(player), ads) << "the title's own ad stays, with no interstitial over it";
+    } else if (push_prompt) {
+        EXPECT_THAT(ad_places(player), IsEmpty());
+        where.close(player);
+        player.until_gone(where.open);
+    } else {
+        EXPECT_THAT(ad_places(player), testing::ElementsAre(interstitial));
+        player.tap("InterAdMC.close_btn");
+        EXPECT_EQ(ad_places(player), ads);
+        where.close(player);
+        player.until_gone(where.open);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingAPopupWithAds, testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(LeavingTheGameWithAdsForLong, AWallLeftOpenMakesWayForTheTitlesOwnAd) {
     service::Service service;
     PlazaVisit player{online(service)};
