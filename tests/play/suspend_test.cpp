@@ -39,6 +39,13 @@ std::string lost(const Player& player, const nlohmann::json& expected) {
     return nlohmann::json::diff(expected, write_record(player.stored())).dump();
 }
 
+/// What the screen shows.
+std::string picture(Player& player) {
+    const std::filesystem::path file = player.data.path() / "screen.png";
+    player->shot(file);
+    return player.data.read("screen.png");
+}
+
 // Where the game is, and what is open there.
 
 void on_map(PlazaVisit& player) {
@@ -241,6 +248,7 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
     where.reach(player);
     player.until_seen(where.open);
     const std::string scene{player->scene()};
+    const std::string before = picture(player);
 
     player->deactivate();
     const nlohmann::json saved = as_saved(player);
@@ -261,6 +269,10 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
             break;
     }
     if (goes_on) {
+        // The map alone draws its pins afresh, which starts their blinking again.
+        if (scene != scenes::map) {
+            EXPECT_TRUE(picture(player) == before) << "exactly as it was left";
+        }
         player->tick();
         EXPECT_EQ(player->scene(), scene);
         EXPECT_TRUE(player.sees(where.open));
