@@ -446,6 +446,31 @@ TEST(LeavingTheGameWithAdsForLong, AWallLeftOpenMakesWayForTheTitlesOwnAd) {
     EXPECT_EQ(player->scene(), scenes::map);
 }
 
+TEST(ComingBackWithAds, AnIdleInterstitialStaysAndItsTuneComesBack) {
+    service::Service service;
+    PlazaVisit player{online(service)};
+    const auto tune_plays = [&] {
+        return std::ranges::any_of(player->host.audio.playing(),
+                                   [](const auto& sound) { return sound.symbol.starts_with("Map"); });
+    };
+    player->tick();
+    on_map(player);
+    const std::vector<platform::Rect> banners = ad_places(player);
+    player->tick(61 * second);
+    ASSERT_THAT(ad_places(player), testing::ElementsAre(interstitial));
+    EXPECT_FALSE(tune_plays());
+
+    player->deactivate();
+    player->wait(5 * minute_ms);
+    player->activate();
+    player->tick();
+    EXPECT_THAT(ad_places(player), testing::ElementsAre(interstitial));
+    EXPECT_TRUE(tune_plays());
+    player.tap("InterAdMC.close_btn");
+    EXPECT_TRUE(tune_plays());
+    EXPECT_EQ(ad_places(player), banners);
+}
+
 TEST(LeavingTheGameWithAdsForLong, AnIdleInterstitialHoldsTheCurtainUntilItIsClosed) {
     service::Service service;
     PlazaVisit player{online(service)};
