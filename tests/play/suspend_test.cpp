@@ -46,6 +46,14 @@ std::string picture(Player& player) {
     return player.data.read("screen.png");
 }
 
+/// The sounds that are playing, and where each has got to.
+std::vector<std::pair<std::string, double>> sounds_playing(Player& player) {
+    std::vector<std::pair<std::string, double>> sounds;
+    for (const auto& sound : player->host.audio.playing()) sounds.emplace_back(sound.symbol, sound.position);
+    std::ranges::sort(sounds);
+    return sounds;
+}
+
 // Where the game is, and what is open there.
 
 void on_map(PlazaVisit& player) {
@@ -249,8 +257,10 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
     player.until_seen(where.open);
     const std::string scene{player->scene()};
     const std::string before = picture(player);
+    const auto heard = sounds_playing(player);
 
     player->deactivate();
+    EXPECT_THAT(player->host.audio.playing(), IsEmpty());
     const nlohmann::json saved = as_saved(player);
     EXPECT_EQ(lost(player, saved), "[]") << "at the suspend";
 
@@ -269,6 +279,7 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
             break;
     }
     if (goes_on) {
+        EXPECT_EQ(sounds_playing(player), heard) << "each sound goes on from where it was";
         // The map alone draws its pins afresh, which starts their blinking again.
         if (scene != scenes::map) {
             EXPECT_TRUE(picture(player) == before) << "exactly as it was left";
