@@ -295,6 +295,12 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
     EXPECT_EQ(nlohmann::json::diff(progress_in(saved), progress_in(write_record(record))).dump(), "[]");
     EXPECT_EQ(record.natukineko,
               static_cast<int>(std::ranges::count_if(record.neko, [](const CatRecord& cat) { return cat.hazimete; })));
+    for (const CatRecord& cat : record.neko) {
+        for (const PhotoSlot& photo : cat.syasin) {
+            const std::string file = "neko_" + std::to_string(cat.no) + "_" + std::to_string(photo.no) + ".png";
+            EXPECT_TRUE(std::filesystem::exists(player.data.path() / file)) << file;
+        }
+    }
     player.pass_title();
     EXPECT_FALSE(player->scene().empty());
 }
