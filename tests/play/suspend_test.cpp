@@ -274,8 +274,11 @@ TEST_P(LeavingTheGame, GoesOnOrStartsAgainWithNothingLost) {
             break;
         case Absence::killed_in_background: player.kill_and_restart(minute_ms); break;
         case Absence::closed:
+            player->wait(minute_ms);
             player->exit();
-            player.kill_and_restart(minute_ms);
+            EXPECT_EQ(player.stored().lastAppData, player.main().now_seconds());
+            EXPECT_EQ(player->host.device.exit_code(), 0);
+            player.kill_and_restart();
             break;
     }
     if (goes_on) {
