@@ -98,6 +98,8 @@ struct Case {
     std::string open;
     /// Closes it, after which it is gone.
     std::function<void(PlazaVisit&)> close;
+    /// The visiting cat must wait while an interstitial stands.
+    bool holds_cat = false;
 };
 
 void PrintTo(const Case& where, std::ostream* out) {
@@ -174,7 +176,7 @@ const std::vector<Case>& cases() {
              fan_until(
                  player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
          },
-         "aogu", [](PlazaVisit& player) { fan_until_it_eats(player); }},
+         "aogu", [](PlazaVisit& player) { fan_until_it_eats(player); }, true},
         {"IslandsMeal", [](PlazaVisit& player) { eating(player, 0); }, "gohan_ks",
          [](PlazaVisit& player) { player.until_seen("gohan_tabeta"), close_result(player); }},
         {"IslandsMealResult",
@@ -352,65 +354,6 @@ TEST(LeavingThePlazaForAnHour, BringsWhatWasDroppedTheGiftOfTheCatThatLeftAndThe
 
 constexpr platform::Rect interstitial{50, 265, 540, 450};
 
-/// Where the player is when the game goes away: a scene, and a cat to watch there if any.
-struct AdCase {
-    std::string name;
-    std::function<void(PlazaVisit&)> reach;
-    /// The visiting cat must wait while the interstitial stands, and come on after.
-    bool holds_cat = false;
-};
-
-void PrintTo(const AdCase& where, std::ostream* out) {
-    *out << where.name;
-}
-
-const std::vector<AdCase> ad_cases{
-    {"Map", on_map},
-    {"IslandWithACatOnItsWay",
-     [](PlazaVisit& player) {
-         with_met_cat(player);
-         set_out_food(player, 1);
-         fan_until(
-             player, [&] { return player.sees("neko_1.walk2"); }, "the cat to set off");
-     },
-     true},
-    {"Plaza", in_plaza},
-};
-
-class LeavingTheGameWithAds : public testing::TestWithParam<AdCase> {
-protected:
-    service::Service service;
-    PlazaVisit player{online(service)};
-};
-
-TEST_P(LeavingTheGameWithAds, ComingBackShowsTheInterstitialOverTheSceneUntilItIsClosed) {
-    const AdCase& where = GetParam();
-    player->tick();
-    where.reach(player);
-    const std::vector<platform::Rect> banners = ad_places(player);
-    const std::string scene{player->scene()};
-
-    player->deactivate();
-    EXPECT_THAT(ad_places(player), IsEmpty());
-    player->wait(10 * minute_ms);
-    player->activate();
-    player->tick();
-    EXPECT_EQ(player->scene(), scene);
-    EXPECT_THAT(ad_places(player), testing::ElementsAre(interstitial));
-    if (where.holds_cat) {
-        // Left without wind for this long, a cat would run off.
-        player->tick(15 * second);
-        EXPECT_EQ(player.stored().areas.cat_in(1), visitor);
-    }
-
-    player.tap("InterAdMC.close_btn");
-    EXPECT_EQ(ad_places(player), banners);
-    if (where.holds_cat) fan_until_it_eats(player);
-}
-
-INSTANTIATE_TEST_SUITE_P(, LeavingTheGameWithAds, testing::ValuesIn(ad_cases),
-                         [](const auto& info) { return info.param.name; });
-
 class LeavingAPopupWithAds : public testing::TestWithParam<Case> {
 protected:
     service::Service service;
@@ -428,6 +371,8 @@ TEST_P(LeavingAPopupWithAds, ItsAdsComeBackAfterTheInterstitialAndItStillCloses)
     const bool push_prompt = player.main().sceneController.pushCnt > 0;
 
     player->deactivate();
+    // Banners pause; the title's own full-screen ad is left as it is.
+    EXPECT_EQ(ad_places(player), player.sees("Zengamen") ? ads : std::vector<platform::Rect>{});
     player->wait(5 * minute_ms);
     player->activate();
     player->tick();
@@ -439,6 +384,11 @@ TEST_P(LeavingAPopupWithAds, ItsAdsComeBackAfterTheInterstitialAndItStillCloses)
         player.until_gone(where.open);
     } else {
         EXPECT_THAT(ad_places(player), testing::ElementsAre(interstitial));
+        if (where.holds_cat) {
+            // Left without wind for this long, a cat would run off.
+            player->tick(15 * second);
+            EXPECT_EQ(player.stored().areas.cat_in(1), visitor);
+        }
         player.tap("InterAdMC.close_btn");
         EXPECT_EQ(ad_places(player), ads);
         where.close(player);
