@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "game/panels/popup.h"
 #include "play/island_play.h"
 #include "play/online.h"
 #include "play/plaza_visit.h"
