@@ -37,8 +37,9 @@ void BorderText::_wirte(std::string_view value) {
 }
 
 stage::TextField& BorderText::last_text_field() const {
-    for (const stage::NodePtr& node : std::views::reverse(children())) {
-        if (auto* field = dynamic_cast<stage::TextField*>(node.get())) return *field;
+    const auto& nodes = children();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (auto* field = dynamic_cast<stage::TextField*>(node->get())) return *field;
     }
     throw std::logic_error("★ERROR:BorderText ダイナミックテキストをひとつ配置してください");
 }

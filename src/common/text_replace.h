@@ -16,7 +16,7 @@ public:
 
     /// Without `baseText`, the field's own html text is the template.
     explicit TextReplace(stage::TextField& target, std::string baseText = {})
-        : target_(target), baseText_(baseText.empty() ? target.html() : std::move(baseText)) {}
+        : target_(target), baseText_(baseText.empty() ? std::string(target.html()) : std::move(baseText)) {}
 
     /// Writes the template with the first occurrence of each placeholder replaced.
     void replace(Values values) const;

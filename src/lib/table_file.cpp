@@ -35,7 +35,7 @@ auto each_cell(const Grid<std::string>& rows, Convert convert) {
 }
 
 std::string describe(Range range) {
-    const std::string min = std::to_string(range.min);
+    std::string min = std::to_string(range.min);
     if (range.max == range.min) return min;
     return range.max == Range{}.max ? min + " or more" : min + " to " + std::to_string(range.max);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace stage {
@@ -40,6 +41,14 @@ TextRun restyled(TextRun run, std::string_view font_tag) {
     return run;
 }
 
+/// What a <p> tag's align attribute asks for, if anything.
+std::optional<platform::Align> paragraph_align(std::string_view tag) {
+    const std::string_view align = attribute(tag, "align");
+    if (align.empty()) return std::nullopt;
+    using enum platform::Align;
+    return align == "left" ? start : align == "right" ? end : center;
+}
+
 }  // namespace
 
 std::optional<platform::Color> parse_color(std::string_view text) {
@@ -71,10 +80,7 @@ platform::Text with_html_text(platform::Text style, std::string_view html) {
         if (kind == "b") open.emplace_back(TextRun(open.back())).bold = true;
         if ((kind == "/font" || kind == "/b") && open.size() > 1) open.pop_back();
         if (kind == "br" || (kind == "p" && !style.runs.empty())) write("\n");
-        if (const std::string_view align = attribute(tag, "align"); kind == "p" && !align.empty()) {
-            using enum platform::Align;
-            style.align = align == "left" ? start : align == "right" ? end : center;
-        }
+        if (kind == "p") style.align = paragraph_align(tag).value_or(style.align);
     }
     return style;
 }

@@ -84,8 +84,9 @@ Node* Node::pick(Point on_stage, const Matrix& outer) {
     const Matrix own = outer * matrix();
     if (!own.invertible()) return nullptr;
     if (const Container* container = as_container()) {
-        for (const NodePtr& child : std::views::reverse(container->children())) {
-            if (Node* found = child->pick(on_stage, own)) return found;
+        const auto& children = container->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (Node* found = (*child)->pick(on_stage, own)) return found;
         }
     }
     const platform::FigurePtr shape = figure();

@@ -130,8 +130,8 @@ void Stage::hover(const std::vector<NodePtr>& path) {
     for (const NodePtr& node : before) {
         if (std::ranges::count(path, node) == 0) node->rolled_out.emit({*node, pointer_});
     }
-    for (const NodePtr& node : std::views::reverse(path)) {
-        if (std::ranges::count(before, node) == 0) node->rolled_over.emit({*node, pointer_});
+    for (auto node = path.rbegin(); node != path.rend(); ++node) {
+        if (std::ranges::count(before, *node) == 0) (*node)->rolled_over.emit({**node, pointer_});
     }
 }
 

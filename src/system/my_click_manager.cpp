@@ -7,19 +7,17 @@
 
 namespace mewcrest {
 
-using enum TouchEvent::Kind;
-
 /// One registered object.
 struct MyClickManager::MyClick {
     stage::Node& obj;
-    std::array<Handler, kind_count> handlers;
+    std::array<Handler, TouchEvent::kind_count> handlers;
     std::vector<stage::Handle> watching;
     bool down = false;
     bool enabled = true;
     double pressed_meido = 0;
     double resting_meido = 0;
 
-    bool is_button() const { return handlers[MY_DOWN] || handlers[MY_CLICK]; }
+    bool is_button() const { return handlers[TouchEvent::MY_DOWN] || handlers[TouchEvent::MY_CLICK]; }
 };
 
 MyClickManager::MyClickManager(double commonDownMeido) : commonDownMeido_(commonDownMeido) {}
@@ -39,21 +37,21 @@ void MyClickManager::addEventListenerDown(stage::Node& obj, Handler down) {
 
 void MyClickManager::addEventListenerDownUp(stage::Node& obj, Handler down, Handler click) {
     MyClick& entry = record(obj);
-    entry.handlers[MY_DOWN] = std::move(down);
-    entry.handlers[MY_CLICK] = std::move(click);
+    entry.handlers[TouchEvent::MY_DOWN] = std::move(down);
+    entry.handlers[TouchEvent::MY_CLICK] = std::move(click);
     entry.pressed_meido = commonDownMeido_;
 }
 
 void MyClickManager::addEventListenerMove(stage::Node& obj, Handler move) {
-    record(obj).handlers[MY_MOVE] = std::move(move);
+    record(obj).handlers[TouchEvent::MY_MOVE] = std::move(move);
 }
 
 void MyClickManager::addEventListenerOut(stage::Node& obj, Handler out) {
-    record(obj).handlers[MY_OUT] = std::move(out);
+    record(obj).handlers[TouchEvent::MY_OUT] = std::move(out);
 }
 
 void MyClickManager::addEventListenerOver(stage::Node& obj, Handler over) {
-    record(obj).handlers[MY_OVER] = std::move(over);
+    record(obj).handlers[TouchEvent::MY_OVER] = std::move(over);
 }
 
 void MyClickManager::removeEventListener(stage::Node& obj) {
@@ -113,29 +111,30 @@ MyClickManager::MyClick& MyClickManager::record(stage::Node& obj) {
     const auto watch = [&](auto& signal, auto listener) { entry.watching.push_back(signal.connect(listener)); };
     using Event = const stage::PointerEvent&;
     watch(obj.pressed, [this, &entry](Event event) { press(entry, event); });
-    watch(obj.released, [this, &entry](Event event) { let_go(entry, MY_CLICK, event.position); });
-    watch(obj.rolled_out, [this, &entry](Event event) { let_go(entry, MY_OUT, event.position); });
+    watch(obj.released, [this, &entry](Event event) { let_go(entry, TouchEvent::MY_CLICK, event.position); });
+    watch(obj.rolled_out, [this, &entry](Event event) { let_go(entry, TouchEvent::MY_OUT, event.position); });
     watch(obj.moved, [this, &entry](Event event) {
-        if (entry.down && entry.handlers[MY_MOVE]) dispatch(MY_MOVE, event.target, event.position);
+        if (entry.down && entry.handlers[TouchEvent::MY_MOVE])
+            dispatch(TouchEvent::MY_MOVE, event.target, event.position);
     });
     watch(obj.rolled_over, [this, &entry](Event event) {
-        if (entry.handlers[MY_OVER]) dispatch(MY_OVER, entry.obj, event.position);
+        if (entry.handlers[TouchEvent::MY_OVER]) dispatch(TouchEvent::MY_OVER, entry.obj, event.position);
     });
     watch(obj.destroyed, [this, &obj] { removeEventListener(obj); });
     return entry;
 }
 
 void MyClickManager::press(MyClick& record, const stage::PointerEvent& event) {
-    if (!record.enabled || !(record.is_button() || record.handlers[MY_MOVE])) return;
+    if (!record.enabled || !(record.is_button() || record.handlers[TouchEvent::MY_MOVE])) return;
     record.down = true;
     meidoChange(record.obj, record.pressed_meido);
-    if (record.handlers[MY_DOWN]) dispatch(MY_DOWN, record.obj, event.position);
+    if (record.handlers[TouchEvent::MY_DOWN]) dispatch(TouchEvent::MY_DOWN, record.obj, event.position);
 }
 
 void MyClickManager::let_go(MyClick& record, TouchEvent::Kind kind, stage::Point position) {
     if (!std::exchange(record.down, false) || !record.is_button()) return;
     meidoChange(record.obj, record.resting_meido);
-    if (record.handlers[kind] && (record.enabled || kind == MY_OUT)) dispatch(kind, record.obj, position);
+    if (record.handlers[kind] && (record.enabled || kind == TouchEvent::MY_OUT)) dispatch(kind, record.obj, position);
 }
 
 void MyClickManager::dispatch(TouchEvent::Kind kind, stage::Node& target, stage::Point position) const {

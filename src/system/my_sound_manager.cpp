@@ -33,9 +33,9 @@ void MySoundManager::rePlayBGM() {
     if (nowBGM_ != nullptr) nowBGM_->_rePlay();
 }
 
-void MySoundManager::add(Registry& registry, const std::string& name, MySound::Setup setup, bool sugu) {
+void MySoundManager::add(Registry& registry, const std::string& name, const MySound::Setup& setup, bool sugu) {
     if (name.empty()) return;
-    const auto [entry, added] = registry.try_emplace(name, audio_, std::move(setup));
+    const auto [entry, added] = registry.try_emplace(name, audio_, setup);
     if (added && sugu) entry->second.load();
 }
 

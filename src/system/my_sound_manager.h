@@ -18,11 +18,11 @@ public:
     explicit MySoundManager(stage::Stage& stage);
 
     /// The first registration of a name stands. With `sugu` (at once) the sound is loaded now.
-    void addSE(const std::string& name, MySound::Setup setup, bool sugu = false) {
-        add(effects_, name, std::move(setup), sugu);
+    void addSE(const std::string& name, const MySound::Setup& setup, bool sugu = false) {
+        add(effects_, name, setup, sugu);
     }
-    void addBGM(const std::string& name, MySound::Setup setup, bool sugu = false) {
-        add(tunes_, name, std::move(setup), sugu);
+    void addBGM(const std::string& name, const MySound::Setup& setup, bool sugu = false) {
+        add(tunes_, name, setup, sugu);
     }
 
     /// Does nothing when the tune is already the current one, even if it is paused.
@@ -52,7 +52,7 @@ public:
 private:
     using Registry = std::map<std::string, MySound, std::less<>>;
 
-    void add(Registry& registry, const std::string& name, MySound::Setup setup, bool sugu);
+    void add(Registry& registry, const std::string& name, const MySound::Setup& setup, bool sugu);
     static MySound& named(Registry& registry, std::string_view name);
     static void each(Registry& registry, auto operation, auto... arguments) {
         for (auto& [name, sound] : registry) (sound.*operation)(arguments...);

@@ -19,7 +19,8 @@ public:
         value_ = value;
         return *this;
     }
-    operator T() const { return value_.value_or(T{}); }
+    // It reads as its value wherever the record is read.
+    operator T() const { return value_.value_or(T{}); }  // NOLINT(google-explicit-constructor)
     bool written() const { return value_.has_value(); }
 
 private:

@@ -3,6 +3,8 @@
 #include "desktop/process.h"
 #include "host/desktop/desktop_browser.h"
 #include "host/desktop/desktop_share.h"
+#include "host/paint/cairo_painter.h"
+#include "host/storage/disk_assets.h"
 
 namespace host {
 namespace {
@@ -45,17 +47,27 @@ TEST(DesktopShare, TheSheetOpensTheComposePageAndClosesLater) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(DesktopShare, EveryPhotoGetsAFileOfItsOwnOnEitherRoute) {
+TEST(DesktopShare, EveryPhotoGetsAnOrdinaryPngOfItsOwnOnEitherRoute) {
     const ScratchFolder data;
     WatchedBrowser browser;
     DesktopShare share(browser, "https://net.test/new", data.path() / "shared");
+    const DiskAssets assets(find_assets());
+    CairoPainter painter(assets);
+    // Clear pixels, so that the file is full of zero bytes.
+    const std::vector<platform::Image> photos{{{3, 2}, {0xFF00FF00, 0, 0, 0, 0, 0xFF0000FF}},
+                                              {{2, 3}, std::vector<std::uint32_t>(6, 0xFFFF0000)}};
 
     EXPECT_CALL(browser, open("https://net.test/new?text=look")).Times(2);
-    share.open_sheet({.text = "look", .picture = {{.png = {'1'}}}}, {});
-    share.call_extension("extension", "tweet", {.text = "look", .picture = {{.png = {'2'}}}});
+    share.open_sheet({.text = "look", .picture = {{.png = painter.encode_png(photos[0])}}}, {});
+    share.call_extension("extension", "tweet", {.text = "look", .picture = {{.png = painter.encode_png(photos[1])}}});
     EXPECT_ANY_THROW(share.call_extension("extension", "purr", {.text = "look"}));
-    EXPECT_EQ(data.read("shared/photo-1.png"), "1");
-    EXPECT_EQ(data.read("shared/photo-2.png"), "2");
+    for (std::size_t number = 1; number <= photos.size(); ++number) {
+        const std::string file = data.read("shared/photo-" + std::to_string(number) + ".png");
+        const std::optional<platform::Image> photo = painter.decode_png({file.begin(), file.end()});
+        ASSERT_TRUE(photo) << number;
+        EXPECT_EQ(photo->size, photos[number - 1].size);
+        EXPECT_EQ(photo->pixels, photos[number - 1].pixels);
+    }
 }
 
 }  // namespace

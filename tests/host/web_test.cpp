@@ -121,6 +121,22 @@ TEST_F(WebTest, ARequestGetsOnlyAWholeAndGoodReply) {
     }
 }
 
+TEST(Transfer, AReplyThatIsLateHasFailed) {
+    using namespace std::chrono_literals;
+    service::Service service;
+    service.set_fault(Fault::stall);
+    Fetcher fetcher;
+    const auto start = RealTime::now();
+    Transfer transfer(fetcher, "http://" + service.host() + "/", 300ms);
+    ASSERT_TRUE(eventually([&] {
+        fetcher.step();
+        return transfer.done();
+    }));
+    EXPECT_EQ(transfer.reply(), std::nullopt);
+    EXPECT_GE(RealTime::now() - start, 300ms);
+    EXPECT_LT(RealTime::now() - start, Transfer::longest);
+}
+
 TEST_F(WebTest, AStalledRequestHoldsUpNothingAndCanBeGivenUp) {
     service.set_fault(Fault::stall, "/slow");
     service.serve("/slow", {"late"});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "lib/area_roll.h"
 #include "lib/world.h"
 
 namespace mewcrest {
@@ -71,6 +72,35 @@ TEST_F(AwayTime, ASightedCatKeepsTheAreaItWasDrawnInto) {
     zikai_yokoku(*pro, *this);
     EXPECT_EQ(so->data.predicted_areas.nanigaArr.entries, (std::vector{0, 21, 0, 0, 0, 0, 0, 0}));
     EXPECT_THAT(waiting, ElementsAre(Pair(2400, testing::StartsWith(pro->tables.erea_nameArr[1]))));
+}
+
+TEST_F(AwayTime, ThePredictionDrawsLikeTheRollButHasNoCapNoFallbackAndNoNeedOfCatOne) {
+    befriend(12);
+    pro->neko[1].deai = pro->neko[1].hazimete = false;
+    pro->esaNum = 9999;
+    retune("hiki_txt", "7");
+    retune("bunp_txt", repeated("2,3,4,5,6,7,8,9,10,11,12", area_count));
+    const int sighting_area = pro->neko[21].nawabari[2].no;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        so->data.pushSettei = false;
+        zikai_yokoku(*pro, *this);
+        const Occupancy& predicted = so->data.predicted_areas;
+        ASSERT_EQ(predicted.count(), area_count);
+        ASSERT_EQ(predicted.area_of(21), sighting_area);
+        // Six friends, where a roll would seat no more than four.
+        for (int area = 1; area <= area_count; ++area) {
+            const int cat = predicted.cat_in(area);
+            ASSERT_TRUE(area == sighting_area || pro->neko[cat].hazimete) << area;
+        }
+    }
+    EXPECT_EQ(simanai_neko_deru(*pro), Roll::skipped);
+
+    // With no area drawn only the sighted cat is foretold, where a roll would fall back on the last open area.
+    retune("hiki_txt", "0");
+    so->data.pushSettei = false;
+    zikai_yokoku(*pro, *this);
+    EXPECT_EQ(so->data.predicted_areas.count(), 1);
+    EXPECT_EQ(so->data.predicted_areas.area_of(21), sighting_area);
 }
 
 TEST_F(AwayTime, ATerritoryOfZeroIsDrawnAgain) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -153,6 +154,49 @@ TEST_F(GameTables, AgreeWithTheCatTable) {
         EXPECT_THAT(tables.sukiArr[item], UnorderedElementsAreArray(cats_with(&CatMaster::gohan, item)));
         EXPECT_THAT(tables.kiraiArr[item], UnorderedElementsAreArray(cats_with(&CatMaster::kiraigohan, item)));
         EXPECT_THAT(tables.omotya_itiranArr[item], UnorderedElementsAreArray(cats_with(&CatMaster::omotya, item)));
+    }
+}
+
+TEST_F(GameTables, GiveWhatTheFoodShopPromises) {
+    // The shop shows the base fondness, and the bonus of a liked food, worked out from these cells.
+    for (const CatMaster& cat : tables.nekoMaster) {
+        for (int food = 1; food <= food_count; ++food) {
+            const int gain = tables.natuki_pointArr[cat.traits.no][food];
+            const int base = tables.esa_kihon[food];
+            SCOPED_TRACE(cat.name + " eating food " + std::to_string(food));
+            if (tables.dislikes_food(cat.traits.no, food)) {
+                EXPECT_EQ(gain, 1);
+            } else if (tables.likes_food(cat.traits.no, food)) {
+                EXPECT_GT(gain, base);
+            } else {
+                EXPECT_EQ(gain, base);
+            }
+        }
+    }
+}
+
+TEST_F(GameTables, MakeLikedFoodsMatterAndDearFoodsWorthTheirPrice) {
+    const OneBased<int>& prices = tables.okaneArr[food_row];
+    for (const CatMaster& cat : tables.nekoMaster) {
+        const int no = cat.traits.no;
+        SCOPED_TRACE(cat.name);
+        // What a friend's gift leaves over once the meal is paid for.
+        const auto profit = [&](int food) { return tables.sima_omiyagekin[no][food] - prices[food]; };
+        int plain_best = std::numeric_limits<int>::min();
+        for (int food = 1; food <= food_count; ++food) {
+            if (tables.dislikes_food(no, food)) {
+                EXPECT_LT(profit(food), 0) << food;
+            } else {
+                EXPECT_GT(profit(food), 0) << food;
+                if (!tables.likes_food(no, food)) plain_best = std::max(plain_best, profit(food));
+            }
+        }
+        for (const int food : cat.gohan) EXPECT_GT(profit(food), plain_best) << food;
+    }
+    // A dearer food buys at least as much fondness for each koban.
+    for (int food = 2; food <= food_count; ++food) {
+        EXPECT_GT(prices[food], prices[food - 1]) << food;
+        EXPECT_GE(tables.esa_kihon[food] * prices[food - 1], tables.esa_kihon[food - 1] * prices[food]) << food;
     }
 }
 

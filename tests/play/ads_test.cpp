@@ -419,6 +419,21 @@ TEST_F(Ads, AMinuteWithoutATouchBringsTheNewerInterstitialAndPausesTheTune) {
     EXPECT_FALSE(shows(interstitial));
 }
 
+TEST_F(Ads, OnlyThePlayerClosingTheInterstitialBringsBackTheTuneAndTheBanners) {
+    go_to_map();
+    player->tick(61 * second);
+    ASSERT_THAT(ad_places(player), ElementsAre(interstitial));
+    ads()._stop_interAdMC();
+    player->tick();
+    EXPECT_FALSE(player.sees("InterAdMC"));
+    EXPECT_THAT(ad_places(player), IsEmpty());
+    EXPECT_FALSE(tune_plays());
+
+    player->tick(61 * second);
+    ads()._adStopAll();
+    EXPECT_THAT(ad_places(player), ElementsAre(interstitial));
+}
+
 TEST_F(Ads, ComingBackBringsTheInterstitialIfItHasAGoodPage) {
     go_to_map();
     leave_and_return();

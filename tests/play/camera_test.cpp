@@ -361,6 +361,24 @@ TEST_F(PlazaCamera, ASecondCatWithFifteenPhotosGetsNoCopy) {
     EXPECT_FALSE(std::filesystem::exists(data.path() / "neko_2_16.png"));
 }
 
+TEST(PlazaCameraOnOtherDisplays, OpensInTheMiddleOfTheScreenOverTheCatThere) {
+    for (const platform::Size screen : {platform::Size{640, 1422}, platform::Size{720, 960}}) {
+        SCOPED_TRACE(screen.width);
+        drive::Options options;
+        options.host.facts.screen = screen;
+        PlazaVisit player(options);
+        player.arrive({1});
+        player.wait_out_greeting();
+        player.bring(1, {320, 480}).set_held(true);
+
+        frame_a_shot(player);
+        // The stage stands in the middle of the display.
+        EXPECT_EQ(player.get("camera_waku").stage_bounds().center(), (Point{320, 480}));
+        player.tap("camera_waku");
+        EXPECT_THAT(stored_photos(player, 1), ElementsAre(1));
+    }
+}
+
 TEST(PlazaCameraWithAds, TheBannersMakeWayAndComeBack) {
     service::Service service;
     PlazaVisit player(online(service));

@@ -113,11 +113,17 @@ TEST(IslandTutorial, TheShopSellsOnlyTheFirstFoodAndCannotBeLeft) {
 }
 
 TEST(IslandTutorial, TappingWhereTheFingerPointsLeadsThroughItOnEveryDisplay) {
-    for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}, {640, 1422}, {720, 960}}) {
-        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    service::Service service;
+    struct Case {
+        platform::Size screen;
+        bool ads = false;
+    };
+    for (const auto& [screen, ads] :
+         {Case{{640, 960}}, {{640, 1136}}, {{640, 1422}}, {{720, 960}}, {{640, 960}, true}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << (ads ? " with ads" : ""));
         drive::Options options;
         options.host.facts.screen = screen;
-        Player player(options);
+        Player player(ads ? online(service, options) : options);
         const auto follow_finger = [&] {
             player->tick(12);
             player->tap(player.get("tut_yubi").to_stage({-36, 20}));
@@ -134,6 +140,14 @@ TEST(IslandTutorial, TappingWhereTheFingerPointsLeadsThroughItOnEveryDisplay) {
         follow_finger();
         read_tutorial(player);
         fan_until_it_eats(player);
+
+        read_tutorial(player);
+        player.tap("tut_keikoku.back_btn");
+        close_result(player);
+        celebrate(player);
+        read_tutorial(player);
+        follow_finger();
+        player.until_scene(scenes::map);
     }
 }
 

@@ -255,6 +255,27 @@ TEST_F(IslandVisit, TheCatWaitsWhileAnythingThatHoldsItIsOpen) {
     fan_until_it_eats(player);
 }
 
+TEST_F(IslandVisit, ASuspendReturnsToTheVisitAsItWasLeft) {
+    visit(0);
+    open_food_shop(player);
+    choose_food(player, liked);
+    player->deactivate();
+    player->wait(10 * 60 * 1000);
+    player->activate();
+    player->tick(second);
+    EXPECT_EQ(player->scene(), scenes::island);
+    player.tap("koukan_pop.yes_btn");
+    player.until_gone("gohan_pop");
+
+    fan_until_it_walks();
+    const stage::Point walking = cat_position();
+    player->deactivate();
+    player->wait(10 * 60 * 1000);
+    player->activate();
+    EXPECT_EQ(cat_position(), walking);
+    fan_until_it_eats(player);
+}
+
 TEST_F(IslandVisit, LeavingForfeitsTheFoodButNotTheCat) {
     visit(0);
     set_out_food(player, 1);
@@ -274,6 +295,8 @@ TEST_F(IslandVisit, ABefriendingIsCelebratedAndItsToyAnnounced) {
     serve(liked);
     player.until_seen("gohan_tabeta");
     EXPECT_EQ(player.text("natuki_txt"), std::to_string(limit) + "/" + std::to_string(limit));
+    EXPECT_EQ(player.text("up_txt"), "＋" + MyUtil::Han2Zen(tables.natuki_pointArr[cat][liked]))
+        << "the food's worth, though only one point was missing";
     close_result(player);
     celebrate(player);
     player.sounds();

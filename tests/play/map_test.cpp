@@ -85,9 +85,10 @@ TEST_F(Map, ANewPlayerIsLedToTheFirstArea) {
 TEST_F(Map, TheTutorialsSecondHalfKeepsEveryAreaShutUntilItsLastWordIsGone) {
     arrive([](SaveRecord& record) { record.tutEnd = false; });
     EXPECT_THAT(player.overflowing_texts(), IsEmpty());
+    EXPECT_EQ(player.get("stage1_btn").brightness, -0.3);
     player.tap("tut_setumei.back_btn");
     player.until_gone("tut_setumei");
-    EXPECT_EQ(player.get("stage2_btn").brightness, 0);
+    for (const char* area : {"stage1_btn", "stage2_btn"}) EXPECT_EQ(player.get(area).brightness, 0) << area;
     EXPECT_THAT(sounds_of_tap("stage1_btn"), ElementsAre("keikokuSound"));
     EXPECT_FALSE(player.sees("simain_pop"));
     expect_locked_controls();
@@ -162,6 +163,19 @@ TEST_F(Map, CatsAreRolledOnlyOnComingBackAfterFiveMinutes) {
     EXPECT_EQ(player.pro().areas().area_of(cat_count), 0);
     EXPECT_EQ(pin_count(), player.pro().areas().count());
     EXPECT_FALSE(player.pro().roll_due());
+}
+
+TEST_F(Map, LeavingOnTheMarkRollsAndAMomentBeforeItDoesNot) {
+    for (const auto& [before_mark, rolls] : {std::pair{1.0, false}, {0.0, true}}) {
+        arrive([](SaveRecord& record) { record.areas.place(7, cat_count); });
+        Pro& pro = player.pro();
+        const double arrived = pro.five_time;
+        player.main().sceneController.toScene(scenes::map);
+        player.until([&] { return pro.five_time != arrived; }, "the moment the map is left");
+        pro.five_time_meyasu = pro.five_time + before_mark;
+        player.until([&] { return player->scene() == scenes::map; }, "the map");
+        EXPECT_EQ(pro.areas().cat_in(7) != cat_count, rolls) << before_mark;
+    }
 }
 
 TEST_F(Map, AnEmptyIslandIsRolledAgainAfterTenSecondsButOnlyOnce) {
@@ -328,6 +342,18 @@ TEST(MapOnIOS, TheSettingsHaveNoNotificationRow) {
     player.tap("settei_btn");
     EXPECT_FALSE(player.sees("settei_push") || player.sees("push_waku"));
     EXPECT_EQ(player.get("settei_sound").y, player.get("settei_review").y - 177);
+}
+
+TEST(MapOnTallScreens, TheBarsAndTheirPanelsMoveOutByHalfTheExtraHeightRoundedUp) {
+    for (const auto& [screen, margin] : {std::pair{platform::Size{640, 1136}, 88}, {{1080, 1920}, 89}}) {
+        Player player({.host = {.facts = {.screen = screen}}});
+        player.restart_with(finish_tutorial);
+        player.pass_title();
+        EXPECT_EQ(player.get("hedder").y, -margin);
+        EXPECT_EQ(player.get("hudder").y, margin);
+        player.tap("settei_btn");
+        EXPECT_EQ(player.get("settei_te").y, 7.75 - margin);
+    }
 }
 
 TEST_F(Map, ClosingTheGameBehindTheCurtainKeepsWhatTheMapBrought) {

@@ -103,6 +103,16 @@ TEST_F(PlazaPlay, AChaseEndsEvenIfTheToyLeavesASecondTimeAfterLyingThere) {
     EXPECT_EQ(frames_of_play(cat(1)), 1);
 }
 
+TEST_F(PlazaPlay, PuttingAwayAChaseToyEndsItsPlayAtOnce) {
+    start({1}, {{foxtail, corner}});
+    tease(1, foxtail);
+    let_go();
+    put_away(foxtail);
+    EXPECT_EQ(cat(1).asonderuNo(), 0);
+    EXPECT_NE(cat(1).action(), Action::zyareru1);
+    EXPECT_TRUE(cat(1).open_to_toys());
+}
+
 TEST_F(PlazaPlay, AFixedToyHoldsOneCatForTenSecondsAndThenRests) {
     start({2, 16}, {{box, middle}});
     bring(16, middle + Point{10, 5});

@@ -68,11 +68,17 @@ TEST(Plaza, AnEmptyFirstVisitExplainsGiftsOnceAndHasNoCamera) {
 
 TEST(Plaza, TheNoteForAPlayerWithoutFriendsLeavesEverythingInReach) {
     PlazaVisit player;
-    player.arrive({}, {}, [](SaveRecord& record) { record.neko[1].natsuki = 0; });
+    // A toy as high up the lawn as it goes, right under the note.
+    player.arrive({}, {{1, {320, 330}}}, [](SaveRecord& record) { record.neko[1].natsuki = 0; });
     player.wait_out_greeting();
     player->tick(5 * second);
     ASSERT_TRUE(player.sees("setumeiH"));
     for (stage::Node* item : player->find("omiyage")) EXPECT_TRUE(player->at(*item));
+    for (const char* button : {"settei_btn", "osusume_btn", "camera_btn", "toy_btn", "album_btn", "back_btn"}) {
+        EXPECT_TRUE(player->at(button)) << button;
+    }
+    player.drag(player->at(player.toy(1)).value(), Point{320, 500} + PlazaVisit::grip);
+    EXPECT_EQ(player.toy(1).position(), (Point{320, 500}));
     player.leave();
 }
 
@@ -290,6 +296,8 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
     for (const int no : cats) player.bring(no, {80.0 + 25 * no, 500});
 
     std::set<Action> seen;
+    std::set<int> paired;
+    std::set<int> burred;
     std::map<int, int> unchanged;
     std::map<int, std::pair<Point, int>> last;
     const auto& lawn = player.get<stage::Container>("move_erea").children();
@@ -298,6 +306,8 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
         for (const int no : cats) {
             const PlazaNeko& cat = player.cat(no);
             seen.insert(cat.action());
+            if (cat.in_pair()) paired.insert(no);
+            if (cat.carries_burr()) burred.insert(no);
             ASSERT_TRUE((stage::Rect{60, 280, 520, 460}.contains(cat.position()))) << no;
             const std::pair now{cat.position(), cat.action_clip().frame()};
             unchanged[no] = std::exchange(last[no], now) == now ? unchanged[no] + 1 : 0;
@@ -307,6 +317,9 @@ TEST(PlazaCats, EightKeepBusyOnTheLawnInDepthOrder) {
     }
     using enum Action;
     EXPECT_THAT(seen, testing::IsSupersetOf({walk, suwaru, ziwaziwa, neru, okoru, sp, zyareru1, zyareru2}));
+    // Every pair met, and the cat that likes the burrs picked some up.
+    EXPECT_THAT(paired, ElementsAre(1, 2, 4, 7, 12, 18));
+    EXPECT_THAT(burred, ElementsAre(12));
 
     for (const int no : cats) player.cat(no).set_held(true);
     player->tick(2);

@@ -7,6 +7,7 @@
 #include "game/panels/popup.h"
 #include "game/photo/get_photo.h"
 #include "lib/world_time.h"
+#include "play/online.h"
 
 using namespace mewcrest;
 
@@ -16,18 +17,9 @@ constexpr int second = 24;
 
 /// Left to pure chance, a monkey would never fan a cat to its dish or get off the keyboard.
 constexpr Liking likings[] = {
-    {"aogu", 150},
-    {"gohan_btn", 12},
-    {"koukan_pop.yes_btn", 4},
-    {"hudder.back_btn", 0.5},
-    {"camera_waku", 5},
-    {"toy_btn", 3},
-    {"syukaizyo_btn", 2},
-    {"decide_btn", 15},
-    {"ok_btn", 3},
-    {"syasin_miru", 3},
-    {"simain_pop.next_btn", 4},
-    {"start_btn", 3},
+    {"aogu", 150},      {"gohan_btn", 12},  {"koukan_pop.yes_btn", 4},  {"hudder.back_btn", 0.5},
+    {"camera_waku", 5}, {"toy_btn", 3},     {"syukaizyo_btn", 2},       {"decide_btn", 15},
+    {"ok_btn", 3},      {"syasin_miru", 3}, {"simain_pop.next_btn", 4}, {"start_btn", 3},
 };
 
 /// Drops every change once the fuse has burnt down, as if the game had been killed between two of its writes.
@@ -88,7 +80,15 @@ drive::Options Monkey::choose_device(int seed) {
     facts.screen = screens.at(luck_.between(0, screens.size() - 1));
     facts.maker = makers.at(luck_.between(0, makers.size() - 1));
     setting_ = facts.maker + " " + std::to_string(facts.screen.width) + "x" + std::to_string(facts.screen.height);
-    return options;
+
+    // Taken in turn, seeds 1 to 6 see each kind of game with each kind of service.
+    switch (seed / 2 % 3) {
+        case 0: setting_ += ", no service"; return options;
+        case 1: setting_ += ", a working service"; break;
+        default: setting_ += ", a failing service"; faulty_ = true;
+    }
+    service_.emplace();
+    return online(*service_, options);
 }
 
 /// Most cats are friends and the others nearly so, the plaza is lively, and the first cat's album is almost full.
@@ -145,11 +145,11 @@ void Monkey::act() {
         double with_finger_down;
     };
     static constexpr Habit habits[] = {
-        {&Monkey::tap_button, 780, 0}, {&Monkey::tap_anywhere, 60, 0}, {&Monkey::press, 40, 0},
-        {&Monkey::drag, 40, 0},        {&Monkey::move_finger, 0, 300}, {&Monkey::lift_finger, 0, 500},
-        {&Monkey::linger, 30, 100},    {&Monkey::oversleep, 2, 2},     {&Monkey::draw, 2, 2},
-        {&Monkey::suspend, 8, 30},     {&Monkey::kill, 0.7, 1},        {&Monkey::light_fuse, 0.7, 0},
-        {&Monkey::close, 1.2, 2},      {&Monkey::expect_way_out, 1.5, 0},
+        {&Monkey::tap_button, 780, 0}, {&Monkey::tap_anywhere, 60, 0},    {&Monkey::press, 40, 0},
+        {&Monkey::drag, 40, 0},        {&Monkey::move_finger, 0, 300},    {&Monkey::lift_finger, 0, 500},
+        {&Monkey::linger, 30, 100},    {&Monkey::oversleep, 2, 2},        {&Monkey::draw, 2, 2},
+        {&Monkey::suspend, 8, 30},     {&Monkey::kill, 0.7, 1},           {&Monkey::light_fuse, 0.7, 0},
+        {&Monkey::close, 1.2, 2},      {&Monkey::expect_way_out, 1.5, 0}, {&Monkey::upset_service, 3, 1},
     };
     std::vector<double> weights;
     for (const Habit& habit : habits) weights.push_back(finger_ ? habit.with_finger_down : habit.with_finger_up);
@@ -255,6 +255,20 @@ void Monkey::close() {
     ++reach_["restarts that were clean"];
 }
 
+void Monkey::upset_service() {
+    using service::Fault;
+    if (!faulty_) return note("leave the service alone");
+    // A stall holds each request for its whole time-out, which a test of its own covers.
+    constexpr std::array faults{Fault::none, Fault::error, Fault::missing, Fault::drop, Fault::huge, Fault::malformed};
+    constexpr std::array names{"behave", "fail", "lose pages", "drop connections", "send without end", "send rubbish"};
+    const std::size_t choice = luck_.weighted({1, 3, 2, 2, 1, 2});
+    constexpr std::array paths{"/api_v", "/app_cm/", "/apps/", "/APN/", "/prof/", "/inside/"};
+    const std::string path = luck_.one_in(2) ? "" : paths.at(luck_.between(0, paths.size() - 1));
+    note("let the service " + std::string(names.at(choice)) + (path.empty() ? "" : " on paths with " + path));
+    service_->set_fault(faults.at(choice), path);
+    service_->take_requests();
+}
+
 double Monkey::some_time() {
     constexpr std::array longest{100.0, 10 * second_ms, 14 * minute_ms, 60 * minute_ms, 600 * minute_ms};
     return luck_.between(0, static_cast<int>(longest.at(luck_.weighted({5, 5, 5, 1, 0.5}))));
@@ -285,6 +299,7 @@ void Monkey::take_stock() {
         if (const auto* popup = dynamic_cast<Popup*>(&node)) now["popup " + popup->symbol().name] = 1;
         return false;
     });
+    if (!player_->host.web.views().empty()) now["pages on screen"] = 1;
     const Pro& pro = player_.pro();
     now["tutorials finished"] = pro.tutEnd;
     now["befriendings"] = pro.natukineko;

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
+#include "service/service.h"
 #include "soak/button_picker.h"
 #include "soak/record_checks.h"
 
@@ -10,7 +12,7 @@
 using Reach = std::map<std::string, int>;
 
 /// Plays without sense or mercy, and throws as soon as the game has done something wrong. The seed decides everything:
-/// the device, whether the game is new or late, and every action.
+/// the device, whether the game is new or late, whether the app service is there and behaves, and every action.
 class Monkey {
 public:
     Monkey(int seed, Reach& reach);
@@ -42,6 +44,8 @@ private:
     void kill();
     void light_fuse();
     void close();
+    /// Gives a misbehaving service a new fault, or a short spell of good behaviour.
+    void upset_service();
 
     /// From a blink to a night.
     double some_time();
@@ -55,6 +59,9 @@ private:
     std::string setting_;
     /// While it burns: how many more changes reach the disk before the game is killed. Below 0 it has been.
     std::optional<int> fuse_;
+    /// None when the game has no host set; otherwise it serves, and misbehaves when `faulty_`.
+    std::optional<service::Service> service_;
+    bool faulty_ = false;
     Player player_;
 
     std::optional<stage::Point> finger_;

@@ -127,6 +127,7 @@ void Winner::court(int area) {
     const int before = std::stoi(status("_natuki"));
     const int food = choose_food(cat, limit - before);
     serve(food);
+    ++courting_[cat];
 
     player_.until_seen("gohan_tabeta");
     const int after = std::stoi(status("_natuki"));
@@ -135,6 +136,8 @@ void Winner::court(int area) {
     if (after == limit) {
         celebrate(player_);
         ++friends_;
+        tally_.courtships[number_of(cat)] = courting_[cat];
+        courting_.erase(cat);
     }
     leave_area();
 }
@@ -161,6 +164,13 @@ void Winner::leave_area() {
     }
     player_.tap("hudder.back_btn");
     settle_on_map();
+}
+
+int Winner::number_of(const std::string& cat) {
+    for (const CatMaster& master : player_.pro().tables.nekoMaster) {
+        if (master.name == cat) return master.traits.no;
+    }
+    throw std::runtime_error("no cat is called " + cat);
 }
 
 int Winner::choose_food(const std::string& cat, int lacking) {

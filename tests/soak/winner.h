@@ -16,6 +16,8 @@ public:
         /// Those of them that went to friends, for their gifts.
         int treats = 0;
         int sittings = 0;
+        /// By cat number: how many meals it took to win the cat over. The tutorial's cat is not here.
+        std::map<int, int> courtships;
     };
 
     /// Plays the tutorial of a new game.
@@ -55,6 +57,8 @@ private:
 
     int money();
     int price(int row, int item) { return player_.pro().tables.okaneArr[row][item]; }
+    /// The number of the cat that has this name. The winner keeps every cat's own name.
+    int number_of(const std::string& cat);
 
     Player& player_;
     Tally tally_;
@@ -63,4 +67,6 @@ private:
     int toys_out_ = 0;
     /// By a cat's name and a food: the fondness that it brought.
     std::map<std::string, std::map<int, int>> gains_;
+    /// By a cat's name: the meals it has had on the way to becoming a friend.
+    std::map<std::string, int> courting_;
 };

@@ -95,7 +95,7 @@ void Meal::tabeta_tukuru() {
 void Meal::tabeta_back() {
     cat_.action_clip().stop_at(1);
     scene_.camera.show_viewfinder(true);
-    if (reveal(cat_.record().gohan, serving_.food)) scene_.note(memoPop::Kind::food, serving_.food, main.margin());
+    if (reveal(cat_.record().gohan, serving_.food)) scene_.note(memoPop::Kind::food, serving_.food);
 
     if (!pro.tutEnd) return;
     if (!natuiteru_) scene_.controls.allow_leaving(true);

@@ -99,8 +99,8 @@ void ShimanaiScene::open_up() {
     controls.allow_leaving(true);
 }
 
-void ShimanaiScene::note(memoPop::Kind kind, int no, std::optional<double> drop) {
-    first_use(memo_pop_, drop.value_or(footer_drop(main))).tell(kind, no, main.seconds(memo_seconds));
+void ShimanaiScene::note(memoPop::Kind kind, int no) {
+    first_use(memo_pop_, footer_drop(main)).tell(kind, no, main.seconds(memo_seconds));
 }
 
 void ShimanaiScene::put_cat_behind_obstacles() {

@@ -29,9 +29,8 @@ public:
 
     /// Lights up and allows the header's and the footer's buttons.
     void open_up();
-    /// Shows what has been found out about the cat. The first note of a visit decides how far a tall display moves
-    /// them down, which is as far as the footer unless it says otherwise.
-    void note(memoPop::Kind kind, int no, std::optional<double> drop = {});
+    /// Shows what has been found out about the cat, just above the footer.
+    void note(memoPop::Kind kind, int no);
 
     /// How much further right than in area 1 the cat starts, with the obstacle beside it.
     double start_shift() const { return stageNo == 1 ? 0 : main.displayWidth * 3.0 / 8; }

@@ -47,7 +47,8 @@ void ShiMapScene::_start() {
     GameScene::_start();
     for (int area = 1; area <= area_count; ++area) {
         on_click(area_button(area), [this, area] { _stage_btn(area); });
-        if (area != 1) grey_for_tutorial(area_button(area));
+        // Area 1 is the way to the first cat, and closed again once it has been won.
+        if (area != 1 || pro.tutHalf) grey_for_tutorial(area_button(area));
     }
     on_click_after_tutorial(syukaizyo_btn_, [this] { _syukaizyo_btn(); });
     show_cat_mark(pro.deruArr.count() != 0);

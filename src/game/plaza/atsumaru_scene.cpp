@@ -27,8 +27,7 @@ GameScene::Setup plaza_setup(Main& main) {
 
 }  // namespace
 
-AtsumaruScene::AtsumaruScene()
-    : GameScene(plaza_setup(Main::getInstance())), camera_(*this, plaza_photo_rules(main, cats_)) {
+AtsumaruScene::AtsumaruScene() : GameScene(plaza_setup(Main::getInstance())), camera_(*this, plaza_photo_rules(cats_)) {
     for (Ad* slot : {&main.ad_wide2, &main.ad_feed, &main.ad_rectan, &main.ad_rectan_300, &main.ad_feed4}) {
         slot->_reload_sec_over();
     }

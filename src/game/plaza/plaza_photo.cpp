@@ -24,11 +24,12 @@ Camera::Subjects nearest(const PlazaCats& cats, const CollisionBox& viewfinder) 
 
 }  // namespace
 
-Camera::Rules plaza_photo_rules(const Hub& hub, const PlazaCats& cats) {
+Camera::Rules plaza_photo_rules(const PlazaCats& cats) {
+    // The stage stands in the middle of a taller or wider display, so its middle is the display's too.
     return {.share_prefix = "広場で、",
             .viewfinder_start =
-                [&hub] {
-                    return stage::Point{hub.displayWidth / 2.0, hub.displayHeight / 2.0};
+                [] {
+                    return stage::Point{Hub::stageWidth / 2.0, Hub::stageHeight / 2.0};
                 },
             .subjects = [&cats](const CollisionBox& viewfinder) { return nearest(cats, viewfinder); },
             .warn_when_full = true,

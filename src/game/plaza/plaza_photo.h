@@ -5,8 +5,8 @@
 
 namespace mewcrest {
 
-/// How the camera works in the plaza: it takes the cat nearest to the viewfinder's middle, or two that are equally
-/// near, as the cats of a pair play are. `cats` must outlive the camera.
-Camera::Rules plaza_photo_rules(const Hub& hub, const PlazaCats& cats);
+/// How the camera works in the plaza: the viewfinder opens in the middle of the display, and takes the cat nearest to
+/// its middle, or two that are equally near, as the cats of a pair play are. `cats` must outlive the camera.
+Camera::Rules plaza_photo_rules(const PlazaCats& cats);
 
 }  // namespace mewcrest

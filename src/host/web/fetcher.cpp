@@ -43,7 +43,7 @@ void Fetcher::await_activity() {
     if (multi_) curl_multi_poll(multi_.get(), nullptr, 0, longest_wait_ms, nullptr);
 }
 
-Transfer::Transfer(Fetcher& fetcher, const std::string& url)
+Transfer::Transfer(Fetcher& fetcher, const std::string& url, std::chrono::milliseconds time_out)
     : fetcher_(fetcher), url_(url), easy_(nullptr, curl_easy_cleanup) {
     if (platform::is_web_address(url)) easy_.reset(curl_easy_init());
     done_ = !easy_;
@@ -55,7 +55,7 @@ Transfer::Transfer(Fetcher& fetcher, const std::string& url)
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, most_redirects);
-    set(CURLOPT_TIMEOUT, static_cast<long>(time_out.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(time_out.count()));
     set(CURLOPT_USERAGENT, "mewcrest");
     set(CURLOPT_NOSIGNAL, 1L);
     // Or else cancelling would wait for a slow name look-up.

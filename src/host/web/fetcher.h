@@ -40,9 +40,10 @@ private:
 class Transfer {
 public:
     static constexpr std::size_t largest_body = std::size_t{2} << 20U;
-    static constexpr std::chrono::seconds time_out{30};
+    /// A reply that takes longer than this, all told, has failed: an ad that has not come by then is not coming.
+    static constexpr std::chrono::milliseconds longest{10'000};
 
-    Transfer(Fetcher& fetcher, const std::string& url);
+    Transfer(Fetcher& fetcher, const std::string& url, std::chrono::milliseconds time_out = longest);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;

@@ -1,5 +1,6 @@
 #include "host/web/rendering.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -22,6 +23,8 @@ pid_t start_renderer(std::FILE* input, std::FILE* output) {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, fileno(input), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, fileno(output), STDOUT_FILENO);
+    // A page that breaks the renderer is only a failed load, and no matter for the player's console.
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     pid_t process = 0;
     const int error = posix_spawn(&process, program.c_str(), &files, nullptr, arguments.data(), environ);
