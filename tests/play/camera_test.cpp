@@ -266,6 +266,8 @@ TEST_F(IslandCamera, KeepWaitsForAnAdThatIsLoadingButNotForOneThatFailed) {
     game().tick();
     player->tap("hozon_btn");
     EXPECT_EQ(player->text("bunsyo"), "保存しました！");
+    // The saved page has no ad, and keeps no empty place for one.
+    EXPECT_FALSE(player->sees("syasin_koukokuura"));
 }
 
 TEST_F(IslandCamera, APhotoAndTheMealsResultTakeTurnsWithTheirAds) {

@@ -73,8 +73,12 @@ void syasin_touroku::prepare(int cat, int serial, std::string_view caption) {
 }
 
 void syasin_touroku::_start() {
-    const bool with_ad = ad_.decide();
     body_.stop_at(asking_page);
+    lay_out(ad_.decide());
+    open();
+}
+
+void syasin_touroku::lay_out(bool with_ad) {
     const Layout& layout = with_ad ? ad_layout : plain_layout;
     card_.stop_at(layout.card_frame);
     holder_.y = layout.photo;
@@ -82,7 +86,6 @@ void syasin_touroku::_start() {
     for (stage::Node* button : {&keep_, &discard_, &back_, &share_}) button->y = layout.buttons;
     ad_backing_.y = layout.ad_backing;
     ad_backing_.visible = with_ad;
-    open();
 }
 
 void syasin_touroku::set_covered(bool covered) {
@@ -101,6 +104,8 @@ void syasin_touroku::_syasin_hozon() {
     body_.stop_at(saved_page);
     bunsyo_.set_text("保存しました！");
     _stop_adFeed();
+    // The saved page has no ad, so it closes up rather than keep an empty place for one.
+    lay_out(false);
     sound("click");
 }
 
