@@ -247,8 +247,9 @@ TEST_F(IslandCamera, TheCatLeavesBeneathTheOpenPhoto) {
     close_result(*player);
     shoot(*player);
     player->tap("hozon_btn");
-    player->until([&] { return player->sees("hukidasi") && player->text("hukidasi.kokoro_koe") == "何処かに行ってしまった･･･"; },
-                  "the cat to leave");
+    player->until(
+        [&] { return player->sees("hukidasi") && player->text("hukidasi.kokoro_koe") == "何処かに行ってしまった･･･"; },
+        "the cat to leave");
     game().tick();
     const stage::Container& layer = player->get<GameScene>("ShimanaiScene").popups();
     EXPECT_GT(layer.index_of(player->get("syasin_pop")), layer.index_of(player->get("hukidasi")));
