@@ -72,7 +72,7 @@ Faults faults_on_disk(const ScratchFolder& folder) {
 SaveRecord belongings(Player& player) {
     const Pro& pro = player.pro();
     SaveRecord record = pro.so.data;
-    static_cast<Progress&>(record) = pro;
+    static_cast<Progress&>(record) = static_cast<const Progress&>(pro);
     record.konkai_nyuka = pro.konkai_nyuka;
     record.setti_omotya = pro.setti_omotya;
     for (PlacedToy& toy : record.setti_omotya) {

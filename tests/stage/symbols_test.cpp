@@ -38,7 +38,8 @@ TEST_F(Symbols, AFaultNamesTheFileTheSymbolAndTheThing) {
         {R"({"children": [{"symbol": "it"}]})", "itself"},
     };
     for (const auto& [symbol, culprit] : cases) {
-        EXPECT_THAT([&] { show(R"({"it": )" + symbol + "}"); },
+        const std::string library = R"({"it": )" + symbol + "}";
+        EXPECT_THAT([&] { show(library); },
                     ThrowsMessage<platform::AssetError>(
                         AllOf(HasSubstr("test.json"), HasSubstr("\"it\""), HasSubstr(culprit))));
     }

@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <ranges>
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -42,7 +42,8 @@ void collect(stage::Node& node, const std::function<bool(stage::Node&)>& wanted,
     if (!node.shown()) return;
     if (wanted(node)) found.push_back(&node);
     if (const auto* container = dynamic_cast<stage::Container*>(&node)) {
-        for (const stage::NodePtr& child : std::views::reverse(container->children())) collect(*child, wanted, found);
+        const std::vector<stage::NodePtr>& children = container->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) collect(**child, wanted, found);
     }
 }
 
