@@ -1,7 +1,7 @@
 #include "host/web/page_view.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/hash.h"
 
