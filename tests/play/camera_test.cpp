@@ -1,4 +1,5 @@
 #include "common/my_file.h"
+#include "game/panels/game_scene.h"
 #include "game/panels/popup.h"
 #include "game/photo/get_photo.h"
 #include "play/island_play.h"
@@ -237,6 +238,21 @@ TEST_F(IslandCamera, TheMealsResultPutsPhotoModeAside) {
     close_result(*player);
     player->tap("camera_waku");
     EXPECT_THAT(stored_photos(*player, visitor), ElementsAre(1));
+}
+
+TEST_F(IslandCamera, TheCatLeavesBeneathTheOpenPhoto) {
+    start();
+    set_out_food(*player, 1);
+    fan_until_it_eats(*player);
+    close_result(*player);
+    shoot(*player);
+    player->tap("hozon_btn");
+    player->until(
+        [&] { return player->sees("hukidasi") && player->text("hukidasi.kokoro_koe") == "何処かに行ってしまった･･･"; },
+        "the cat to leave");
+    game().tick();
+    const stage::Container& layer = player->get<GameScene>("ShimanaiScene").popups();
+    EXPECT_GT(layer.index_of(player->get("syasin_pop")), layer.index_of(player->get("hukidasi")));
 }
 
 TEST_F(IslandCamera, KeepWaitsForAnAdThatIsLoadingButNotForOneThatFailed) {

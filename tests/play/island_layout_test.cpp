@@ -1,6 +1,7 @@
 // The places that the island's code fixes and its drawings have to fit: where a cat starts, eats and leaves, where
 // the scroll knobs follow the finger, and where the clips that are placed off the corner show.
 
+#include "game/panels/memo_pop.h"
 #include "game/panels/popup.h"
 #include "play/island_play.h"
 
@@ -59,6 +60,18 @@ TEST(IslandLayout, ACatStartsInViewEatsAtTheDishAndLeavesOutOfSight) {
     }
 }
 
+// Where the memo stops, the island's fan stands just to its right.
+TEST(IslandLayout, TheMemoSlidesInNoFurtherThanWhereItStops) {
+    Player player;
+    const std::shared_ptr<stage::Clip> memo = player.main().stage().library().create("memoPop");
+    std::vector<double> rights;
+    for (int frame = 1; frame <= memoPop::frames.open; ++frame) {
+        memo->stop_at(frame);
+        rights.push_back(memo->child("memo_main").stage_bounds().right());
+    }
+    EXPECT_EQ(std::ranges::max(rights), rights.back());
+}
+
 /// A knob's drawing is centred on its origin, and its parent stands at the stage's y 110 on any display.
 void expect_knob_under_finger(Player& player, std::string_view popup) {
     const std::string list = std::string(popup) + ".";
@@ -86,6 +99,26 @@ TEST(IslandLayout, TheScrollKnobsFollowTheFinger) {
     }
 }
 
+TEST(IslandLayout, TheDiscoveryCoversNeitherTheCatNorTheButtonsAndBubblesAroundIt) {
+    for (const platform::Size screen : {platform::Size{640, 960}, {720, 960}, {640, 1136}, {640, 1422}}) {
+        // The cat starts on the left in the first area, on the right in the others, and lower in the last.
+        for (const int area : {1, 2, 7}) {
+            SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << ", area " << area);
+            Player player(on_screen(screen));
+            arrive(player, area, 2);
+            player.until_seen("neko_hakken");
+            player->tick(24);
+            player.tap("camera_btn");
+            player->tick(12);
+            const stage::Rect card = player.get("neko_hakken.card").stage_bounds();
+            EXPECT_TRUE(inside(card, display_of(player)));
+            for (const char* neighbour : {"camera_btn", "torenai_photo", "new_mark", the_cat, "gohan_coll", "hedder"}) {
+                EXPECT_TRUE(card.intersected(player.get(neighbour).stage_bounds()).empty()) << neighbour;
+            }
+        }
+    }
+}
+
 TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNothing) {
     for (const platform::Size screen : {platform::Size{640, 960}, {640, 1136}, {640, 1422}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
@@ -99,16 +132,13 @@ TEST(IslandLayout, TheClipsPlacedOffTheCornerShowOnTheDisplayAndTheMemoCoversNot
         const auto expect_memo_clear_of_footer = [&] {
             player.until([&] { return player.get<Popup>("memo_pop").standing(); }, "a memo");
             const stage::Rect memo = player.get("memo_pop.memo_main").stage_bounds();
-            for (const char* neighbour : {"hudder.album_btn", "food_prompt_bubble"}) {
+            for (const char* neighbour : {"hudder.album_btn", "food_prompt_bubble", "aogu"}) {
                 if (!player.sees(neighbour)) continue;
                 EXPECT_TRUE(memo.intersected(player.get(neighbour).stage_bounds()).empty()) << neighbour;
             }
         };
 
         arrive(player, 2, 2);
-        player.until_seen("neko_hakken");
-        player->tick(24);
-        EXPECT_NEAR(player.get("neko_hakken").stage_bounds().center().x, 320, 1) << "the discovery's band";
         expect_on_display("touroku_pop.touroku_main");
         name_the_cat(player);
         expect_on_display("neko_hidariue._main");

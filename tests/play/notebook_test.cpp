@@ -369,6 +369,41 @@ TEST_P(NotebookInScene, ARenameShowsAtOnceAndIsKept) {
 INSTANTIATE_TEST_SUITE_P(, NotebookInScene, testing::Values(scenes::map, scenes::island, scenes::plaza),
                          [](const auto& scene) { return std::string(scene.param); });
 
+class NotebookOnADisplay : public Notebook, public testing::WithParamInterface<std::tuple<SceneClass, platform::Size>> {
+protected:
+    NotebookOnADisplay() : Notebook({.host = {.facts = {.screen = std::get<platform::Size>(GetParam())}}}) {}
+};
+
+TEST_P(NotebookOnADisplay, AnUnmetCatIsAnsweredOverItsOwnEntryBelowTheTitle) {
+    start();
+    go_to(std::get<SceneClass>(GetParam()));
+    player.tap("album_btn");
+    // The last entry of the first page, then the first of the second.
+    for (const int place : {4, 1}) {
+        SCOPED_TRACE(place);
+        if (place == 1) player.tap("album_main.migi_btn");
+        player.tap("album_main.waku_" + std::to_string(place) + ".dummy");
+        player->tick(11);
+        const stage::Rect bubble = player.get("hukidasi.main").stage_bounds();
+        EXPECT_TRUE(bubble.intersected(player.get("list_title").stage_bounds()).empty());
+        for (int entry = 1; entry <= 4; ++entry) {
+            const stage::Rect overlap =
+                bubble.intersected(player.get("album_main.waku_" + std::to_string(entry)).stage_bounds());
+            EXPECT_EQ(overlap.empty(), entry != place) << entry;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NotebookOnADisplay,
+                         testing::Combine(testing::Values(scenes::map, scenes::island, scenes::plaza),
+                                          testing::Values(platform::Size{640, 960}, platform::Size{640, 1136},
+                                                          platform::Size{640, 1422}, platform::Size{720, 960})),
+                         [](const auto& info) {
+                             const platform::Size screen = std::get<platform::Size>(info.param);
+                             return std::string(std::get<SceneClass>(info.param)) + "_" + std::to_string(screen.width) +
+                                    "x" + std::to_string(screen.height);
+                         });
+
 struct Served {
     service::Service service;
 };

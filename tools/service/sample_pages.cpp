@@ -1,5 +1,6 @@
 #include "service/sample_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@ struct App {
     string id;
     /// One letter, which is its icon.
     string mark;
+    /// At most seven letters, which the narrowest ad has room for.
     string name;
     string line;
     string color;
@@ -21,15 +23,18 @@ struct App {
 };
 
 const std::array<App, 8> apps{{
-    {"bakery", "麦", "こむぎベーカリー", "やきたてパンのお店をひらこう", "E39A4C", "FDF1DC"},
+    {"bakery", "麦", "こむぎパン工房", "やきたてパンのお店をひらこう", "E39A4C", "FDF1DC"},
     {"stars", "星", "ほしぞら手帳", "今夜の星座をさがしてみよう", "5B6FB5", "E6EAF8"},
-    {"garden", "花", "ベランダ花だより", "一日ひとつ、花をそだてよう", "DD7C93", "FCE9EE"},
+    {"garden", "花", "ベランダ花だん", "一日ひとつ、花をそだてよう", "DD7C93", "FCE9EE"},
     {"fishing", "魚", "のんびり川づり", "せせらぎを聞いてひと休み", "4FA3C4", "E2F3F9"},
     {"tea", "茶", "おちゃのじかん", "おいしい三分をはかるタイマー", "6FA35C", "EAF5E2"},
     {"train", "旅", "各駅停車のたび", "小さな駅でスタンプあつめ", "C9654F", "FBE9E2"},
     {"words", "言", "ことばつみき", "ひらがなをつんであそぶパズル", "9573B8", "F0E9F8"},
     {"weather", "空", "そらもよう日記", "今日の空を一行でのこそう", "3FA89B", "E0F5F1"},
 }};
+
+/// The smallest text on any page.
+constexpr int min_type = 20;
 
 string px(int length) {
     return to_string(length) + "px";
@@ -103,8 +108,8 @@ string link(const App& app, int height, const string& content, const string& sty
 
 /// An icon with three lines beside it, 100 high.
 string row(const App& app) {
-    return icon(app, 76, 12, 12) + line("サンプル広告", 14, at(104, 12)) + line(app.name, 26, at(104, 33)) +
-           line(app.line, 20, at(104, 67));
+    return icon(app, 76, 12, 12) + line("サンプル広告", 20, at(104, 9)) + line(app.name, 26, at(104, 33)) +
+           line(app.line, 20, at(104, 66));
 }
 
 string row_with_button(const App& app) {
@@ -126,14 +131,16 @@ Answer feed(const Fields& fields) {
 /// Six wide to five high. `width` sets the sizes; it is centred in whatever view it gets.
 Answer rectangle(const App& app, int width) {
     const auto part = [width](int of_600) { return of_600 * width / 600; };
+    // No text is smaller than 20, however narrow the view.
+    const auto type = [&](int of_600) { return std::max(min_type, part(of_600)); };
     const auto middle = [&](int top, int wide) {
         return "left:50%;top:" + px(part(top)) + ";margin-left:" + px(-part(wide) / 2) + ";";
     };
     return ad(app, app.pale, part(500),
-              line("サンプル広告", part(26), at(part(18), part(18))) +
+              line("サンプル広告", type(26), at(part(18), part(18))) +
                   tile(app, app.mark, part(180), part(180), part(108), middle(66, 180)) +
-                  line(app.name, part(52), centred(part(272))) + line(app.line, part(32), centred(part(340))) +
-                  tile(app, "みてみる", part(260), part(72), part(34), middle(400, 260)));
+                  line(app.name, type(52), centred(part(272))) + line(app.line, type(32), centred(part(340))) +
+                  tile(app, "みてみる", part(260), part(72), type(34), middle(400, 260)));
 }
 
 Answer wide(const Fields& fields) {
@@ -141,9 +148,9 @@ Answer wide(const Fields& fields) {
     const int width = fields.number("width", 150);
     const int height = width * 3 / 5;
     return ad(app, app.pale, height,
-              icon(app, 44, 10, (height - 66) / 2) + line("サンプル", 18, at(64, height / 2 - 31)) +
-                  line("広告", 18, at(64, height / 2 - 9)) +
-                  line(app.name, 15,
+              icon(app, 44, 10, (height - 66) / 2) + line("サンプル", min_type, at(64, height / 2 - 33)) +
+                  line("広告", min_type, at(64, height / 2 - 11)) +
+                  line(app.name, min_type,
                        centred(height - 22) + "line-height:22px;background:#" + fields.color("bgcolor") + ";color:#" +
                            fields.color("textcolor")));
 }

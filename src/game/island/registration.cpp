@@ -9,6 +9,12 @@ namespace {
 constexpr int discovered_frame = 89;
 /// From the cat to the mark over its head.
 constexpr stage::Point mark_offset{-15, -60};
+constexpr stage::Point discovery_at{-100, -100};
+/// The middle of the discovery's card, beside a cat on the left, and how far it reaches below that.
+constexpr double card_x = 496;
+constexpr double card_reach = 114;
+/// How far the food's prompt reaches above the dish.
+constexpr double prompt_rise = 118;
 
 }  // namespace
 
@@ -85,7 +91,8 @@ Registration::Registration(GameScene& scene, std::function<name_pop&()> input_po
 
 void Registration::new_dasu_matome(int cat, stage::Point cat_at) {
     cat_ = cat;
-    stage::Clip& discovery = scene_.add_overlay("newNekomituke", "neko_hakken", {-100, -100});
+    stage::Clip& discovery = scene_.add_overlay("newNekomituke", "neko_hakken", discovery_at);
+    place_card(discovery.child("card"), cat_at);
     stage::Clip& mark =
         scene_.add_overlay("hakken_mark", "new_mark", {cat_at.x + mark_offset.x, cat_at.y + mark_offset.y});
     discovery.on_frame(discovered_frame, [this, &discovery, &mark] {
@@ -96,6 +103,14 @@ void Registration::new_dasu_matome(int cat, stage::Point cat_at) {
         album_touroku();
     });
     sound("nekonatuita");
+}
+
+void Registration::place_card(stage::Node& card, stage::Point cat_at) const {
+    // Beside the cat, on the other half of the stage, and level with it: that keeps the card clear of the camera
+    // button and the bubbles above it however tall the display, but never so low that it reaches the food's prompt.
+    const double lowest = scene_.child("esa_dummy_1").to_stage().y - prompt_rise - card_reach;
+    const double x = cat_at.x < Hub::stageWidth / 2.0 ? card_x : Hub::stageWidth - card_x;
+    card.move_to(stage::Point{x, std::min(cat_at.y, lowest)} - discovery_at);
 }
 
 void Registration::resume(int cat) {

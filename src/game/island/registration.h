@@ -28,6 +28,8 @@ private:
     void albumTouroku();
     /// Opens the registration popup.
     void album_touroku();
+    /// Puts the discovery's card where it covers neither the cat nor what stays on screen around it.
+    void place_card(stage::Node& card, stage::Point cat_at) const;
     /// Opens the keyboard.
     void _coll_name();
     /// Shows the confirmation (kakunin) under the closing naming popup.

@@ -233,6 +233,9 @@ void Visit::say_goodbye() {
 
 void Visit::cat_set_off() {
     scene_.put_cat_behind_obstacles();
+    // The bubble that says it has gone was raised as it spoke, but it stands beneath whatever the player has open.
+    scene_.raise_open_popups();
+    scene_.camera.raise_viewfinder();
     scene_.dish.forget_food();
     if (pro.tutEnd) scene_.controls.allow_leaving(true);
 }

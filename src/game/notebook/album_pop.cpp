@@ -14,7 +14,7 @@ AlbumPop::AlbumPop(GameScene& scene, NotebookHost& host)
     for (int place = 1; place <= per_page; ++place) {
         auto& waku = list_.child<stage::Container>("waku_" + std::to_string(place));
         entries_.emplace_back(waku);
-        on_click(waku, [this, place] { _waku_btn(place); });
+        on_click(waku, [this, place, &waku] { _waku_btn(place, waku); });
     }
 }
 
@@ -37,12 +37,13 @@ bool AlbumPop::accept_touch() const {
     return pro.tutEnd && on_list();
 }
 
-void AlbumPop::_waku_btn(int place) {
+void AlbumPop::_waku_btn(int place, const stage::Node& waku) {
     if (!accept_touch()) return;
     const int cat = pager_.item_at(place);
     if (pro.neko[cat].deai) return open_detail(cat);
     refuse();
     scene_.hukidasi_dasu("まだ出会ったこと無い");
+    scene_.hukidasi.stand_over(waku.stage_bounds());
 }
 
 void AlbumPop::open_detail(int cat) {

@@ -28,7 +28,7 @@ private:
     void album_update();
     /// Whether the entries and arrows act now. Refuses them during the tutorial.
     bool accept_touch() const;
-    void _waku_btn(int place);
+    void _waku_btn(int place, const stage::Node& waku);
     void open_detail(int cat);
     /// Back (modoru) from the detail page.
     void _syousai_modoru();

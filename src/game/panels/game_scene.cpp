@@ -39,6 +39,16 @@ stage::Clip& GameScene::add_overlay(std::string_view symbol, std::string instanc
     return overlay;
 }
 
+void GameScene::raise_open_popups() {
+    const std::vector<stage::NodePtr> layer = popups_.children();
+    for (const stage::NodePtr& node : layer) {
+        if (const auto* popup = dynamic_cast<const Popup*>(node.get());
+            popup != nullptr && popup != &hukidasi && popup->is_open()) {
+            node->raise();
+        }
+    }
+}
+
 void GameScene::open_settings() {
     hedder.clip.raise();
     settei_te.show();

@@ -65,6 +65,8 @@ public:
     /// A library symbol in front of the popups, which lets touches through.
     stage::Clip& add_overlay(std::string_view symbol, std::string instance_name, stage::Point at);
 
+    /// Brings every open popup in front of the speech bubble and the overlays, keeping their order.
+    void raise_open_popups();
     /// Shows a line in the speech bubble, for the scene's usual time.
     void hukidasi_dasu(std::string_view txt) { hukidasi.say(txt, bubble_time_); }
     /// Opens the settings over the header, and stops the wide banner.

@@ -17,6 +17,7 @@ public:
 
     /// Shows `line` for `duration`. A bubble that is already up starts over.
     void say(std::string_view line, Frames duration) {
+        body_.y = resting_y_;
         text_.set_text(line);
         sound("kokoro");
         open();
@@ -30,8 +31,16 @@ public:
     }
     /// Its time is still running.
     bool speaking() const { return until_close_.running(); }
+    /// Moves what it says down over the top of `subject`, a box on the stage, so that its tail points into it: a
+    /// reply about one entry of a list. Only until the next `say`.
+    void stand_over(const stage::Rect& subject) { body_.y = subject.top + reply_drop - to_stage().y; }
 
 private:
+    /// From the top of the subject of a reply to the middle of the bubble's body.
+    static constexpr double reply_drop = 50;
+
+    stage::Node& body_ = child("main");
+    const double resting_y_ = body_.y;
     stage::TextField& text_ = child<stage::TextField>("main.kokoro_koe");
     Countdown until_close_;
 };

@@ -50,6 +50,10 @@ void Camera::show_viewfinder(bool shown) {
     viewfinder_.visible = shown && photo_mode();
 }
 
+void Camera::raise_viewfinder() {
+    if (viewfinder_.visible) viewfinder_.raise();
+}
+
 void Camera::pause_ad() {
     popup_.set_covered(true);
 }

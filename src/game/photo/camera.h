@@ -51,6 +51,8 @@ public:
     /// Switching the button off ends photo mode; switching it on leaves photo mode as it is.
     void set_enabled(bool enabled);
     void end_photo_mode() { set_photo_mode(false); }
+    /// Brings the viewfinder to the front, if it shows.
+    void raise_viewfinder();
     /// Takes the viewfinder out of a popup's way, or brings it back. Photo mode stays as it is.
     void show_viewfinder(bool shown);
 

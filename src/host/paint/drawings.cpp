@@ -2,20 +2,60 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "host/paint/translucent_shapes.h"
+
 namespace host {
 
-/// A drawing as a list of Cairo operations.
+namespace {
+
+/// One SVG document as a list of Cairo operations, from the view box's corner on.
+Surface record(const std::string& document, const platform::Rect& box, const std::string& path) {
+    // librsvg cuts translucent groups off at the surface's origin, so the view box is recorded from there on.
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    const Context cr(cairo_create(surface.get()));
+
+    GError* error = nullptr;
+    const GRef<RsvgHandle> svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    if (!svg || rsvg_handle_render_document(svg.get(), cr.get(), &viewport, &error) == FALSE) {
+        const std::unique_ptr<GError, Releaser<g_error_free>> owned(error);
+        throw platform::AssetError("the drawing \"" + path + "\": " + owned->message);
+    }
+    return surface;
+}
+
+/// The fewest pixels that a unit of the context's user space covers, in any direction.
+double least_scale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double column_x = std::hypot(m.xx, m.yx);
+    const double column_y = std::hypot(m.xy, m.yy);
+    // The smaller singular value: |det| over the larger one.
+    return std::abs(m.xx * m.yy - m.xy * m.yx) / std::max({column_x, column_y, 1e-12});
+}
+
+}  // namespace
+
+/// A drawing as lists of Cairo operations.
 struct Drawings::Recording {
+    /// As drawn.
     Surface surface;
+    /// With its translucent shapes clipped, where that changes no pixel; null when there are none.
+    Surface clipped;
     /// The drawing's point that was recorded at (0, 0).
     platform::Point corner;
 
     void paint(cairo_t* cr) const {
+        const bool clips_hold = clipped && least_scale(cr) >= smallest_clipped_scale;
         // Cairo replays an upright drawing with its scale rounded to 1/256, which moves a part by several pixels,
         // as it lies far from the corner. The least slant makes it reckon exactly.
         constexpr double least_slant = 1e-9;
         transform(cr, {1, least_slant, 0, 1, 0, 0});
-        cairo_set_source_surface(cr, surface.get(), corner.x, corner.y);
+        cairo_set_source_surface(cr, (clips_hold ? clipped : surface).get(), corner.x, corner.y);
         cairo_paint(cr);
     }
 
@@ -61,19 +101,9 @@ LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& sh
     const auto& drawing = std::get<platform::Drawing>(shape.content);
     const SvgSource::Document document = source_.extract(drawing);
     const platform::Rect& box = document.view_box;
-    // librsvg cuts translucent groups off at the surface's origin, so the view box is recorded from there on.
-    const RsvgRectangle viewport{0, 0, box.width, box.height};
-    Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    const Context cr(cairo_create(surface.get()));
-
-    GError* error = nullptr;
-    const GRef<RsvgHandle> svg(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.text.data()), document.text.size(), &error));
-    if (!svg || rsvg_handle_render_document(svg.get(), cr.get(), &viewport, &error) == FALSE) {
-        const std::unique_ptr<GError, Releaser<g_error_free>> owned(error);
-        throw platform::AssetError("the drawing \"" + drawing.path + "\": " + owned->message);
-    }
-    return recordings_.keep(shape.id, {std::move(surface), {box.left, box.top}}, 1);
+    Recording made{record(document.text, box, drawing.path), nullptr, {box.left, box.top}};
+    if (!document.clipped_text.empty()) made.clipped = record(document.clipped_text, box, drawing.path);
+    return recordings_.keep(shape.id, std::move(made), 1);
 }
 
 }  // namespace host

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "host/paint/translucent_shapes.h"
+
 namespace host {
 namespace {
 
@@ -122,7 +124,8 @@ SvgSource::Document SvgSource::extract(const platform::Drawing& drawing) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     for (const pugi::xml_attribute attribute : source.attributes()) root.append_copy(attribute);
-    Importer importer(*this, name, root.append_child("defs"));
+    const pugi::xml_node defs = root.append_child("defs");
+    Importer importer(*this, name, defs);
     pugi::xml_node body = root.append_child("g");
     if (hash == std::string::npos) {
         for (const pugi::xml_node child : source.children()) body.append_copy(child);
@@ -143,7 +146,13 @@ SvgSource::Document SvgSource::extract(const platform::Drawing& drawing) {
 
     text.str("");
     document.save(text, "", pugi::format_raw);
-    return {text.str(), box};
+    Document extracted{text.str(), box};
+    if (clip_translucent_shapes(root, defs) > 0) {
+        text.str("");
+        document.save(text, "", pugi::format_raw);
+        extracted.clipped_text = text.str();
+    }
+    return extracted;
 }
 
 }  // namespace host

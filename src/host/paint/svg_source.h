@@ -20,6 +20,8 @@ public:
     struct Document {
         std::string text;
         platform::Rect view_box;
+        /// The same with its translucent shapes clipped, which is quicker to paint; empty when there are none.
+        std::string clipped_text;
     };
 
     /// A part has no view box of its own, so it gets one that any part fits into.

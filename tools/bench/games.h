@@ -1,0 +1,52 @@
+#pragma once
+
+#include "play/plaza_visit.h"
+
+namespace bench {
+
+/// How long each benchmark plays: a full run, or a short one that only shows that everything works.
+struct Length {
+    int frames = 480;
+    int ticks = 4800;
+    int openings = 5;
+    int scene_changes = 200;
+    int launches = 5;
+};
+const Length& length();
+void set_quick();
+
+/// Each benchmark leaves a shot of its last frame in `folder`, so that a change to the painter can be shown to draw
+/// the same pixels as before.
+void set_shots(std::filesystem::path folder);
+void leave_shot(drive::Driver& driver, std::string_view name);
+
+/// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels.
+drive::Options big_screen();
+
+/// The plaza with all eight visitors awake on the lawn, three toys out and every floor spot taken.
+class BusyPlaza : public PlazaVisit {
+public:
+    BusyPlaza();
+    /// Walks in again, on a new game that has drawn nothing yet.
+    void arrive_busy();
+};
+
+/// Restarts, and walks into an island area where a cat that the player has met sits, until the greeting is over.
+void visit_cat(Player& player);
+
+/// A player in an island area with a cat that it has met, the cat's favourite food out, and the fan in hand.
+class Fanning : public Player {
+public:
+    Fanning();
+    /// Walks in again, on a new game that has drawn nothing yet.
+    void arrive_fanning();
+    /// One frame, with a stroke of the fan every few frames.
+    void frame();
+    /// The cat has reached the dish: the fanning is over.
+    bool cat_eats() { return sees("gohan_ks") || sees("gohan_tabeta"); }
+
+private:
+    int frame_ = 0;
+};
+
+}  // namespace bench
