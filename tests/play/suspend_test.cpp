@@ -323,10 +323,12 @@ INSTANTIATE_TEST_SUITE_P(, LeavingTheGame,
 
 TEST(LeavingThePlazaForAnHour, BringsWhatWasDroppedTheGiftOfTheCatThatLeftAndTheCatTheToyCalled) {
     PlazaVisit player;
+    // The record is changed while the game is down, so the time is read before.
+    const double now = player.main().now();
     player.arrive({}, {{1, {300, 500}}}, [&](SaveRecord& record) {
         befriend(record, visitor);
         record.omiyage_kioku = {};
-        record.deruArr.add({.no = 1, .time = player.main().now() - 9 * minute_ms, .flag = true});
+        record.deruArr.add({.no = 1, .time = now - 9 * minute_ms, .flag = true});
         record.omotya_yobi[1] = {OneBased<int>::filled(call_list_length, visitor)};
         record.deru_denai = {OneBased<int>::filled(coin_count, 1)};
     });
