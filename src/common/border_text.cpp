@@ -1,7 +1,6 @@
 #include "common/border_text.h"
 
 #include <array>
-#include <ranges>
 #include <stdexcept>
 
 namespace mewcrest {

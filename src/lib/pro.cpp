@@ -39,7 +39,7 @@ void Pro::_data_base() {
     apply_tables(tables, record);
     record.konkaiNumber = 0;
 
-    static_cast<Progress&>(*this) = record;  // NOLINT(cppcoreguidelines-slicing): only the progress is copied
+    static_cast<Progress&>(*this) = static_cast<const Progress&>(record);
     if (tutEnd) finish_tutorial();
     konkai_nyuka = record.konkai_nyuka;
     konkai_nyukaType = record.konkai_nyukaType;
@@ -96,7 +96,7 @@ void Pro::write_back() {
     kirumae_kosu = omiyage_kioku.count();
 
     SaveRecord& record = so.data;
-    static_cast<Progress&>(record) = *this;  // NOLINT(cppcoreguidelines-slicing): only the progress is copied
+    static_cast<Progress&>(record) = static_cast<const Progress&>(*this);
     record.konkai_nyuka = konkai_nyuka;
     record.konkai_nyukaType = konkai_nyukaType;
     record.deru_denai = deru_denai;

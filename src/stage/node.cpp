@@ -1,6 +1,6 @@
 #include "stage/node.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/painter.h"
 #include "stage/stage.h"

@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "driver/protocol.h"
 #include "support/scratch_folder.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(Protocol, PicturesAreWrittenAndBadLinesAreAnswered) {
     ask("sheet " + (data.path() / "sheet.png").string() + " walk1 walk2:3");
     for (const char* file : {"shot.png", "sheet.png"}) EXPECT_THAT(data.read(file), testing::StartsWith("\x89PNG"));
 
-    for (const char* line : {"", "dance", "tick", "tick -1", "press 1", "shot /nowhere/x.png", "sheet x.png walk1:999"}) {
+    for (const char* line :
+         {"", "dance", "tick", "tick -1", "press 1", "shot /nowhere/x.png", "sheet x.png walk1:999"}) {
         EXPECT_EQ(ask(line)["ok"], false) << line;
     }
 }

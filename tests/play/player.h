@@ -14,7 +14,8 @@ public:
     using DiskMaker = std::function<std::unique_ptr<host::Disk>()>;
 
     /// Starts a new game. `options.host.data` is filled in. Each start gets its disk from `make_disk`.
-    explicit Player(drive::Options options = {}, DiskMaker make_disk = [] { return std::make_unique<host::UnsyncedDisk>(); });
+    explicit Player(
+        drive::Options options = {}, DiskMaker make_disk = [] { return std::make_unique<host::UnsyncedDisk>(); });
 
     drive::Driver* operator->() { return &*driver_; }
     mewcrest::Main& main() { return driver_->main; }

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "play/island_play.h"
 #include "play/online.h"
@@ -21,7 +22,7 @@ constexpr int visitor = 2;
 /// The record as the game holds it, with the game state's copies: what a save must store.
 nlohmann::json as_saved(Player& player) {
     SaveRecord expected = player.main().so.data;
-    static_cast<Progress&>(expected) = player.pro();
+    static_cast<Progress&>(expected) = static_cast<const Progress&>(player.pro());
     return write_record(expected);
 }
 /// The player's progress in a record: what no restart may take back.
@@ -106,10 +107,10 @@ void PrintTo(const Case& where, std::ostream* out) {
 }
 
 std::function<void(PlazaVisit&)> tapping(std::string path) {
-    return [path](PlazaVisit& player) { player.tap(path); };
+    return [path = std::move(path)](PlazaVisit& player) { player.tap(path); };
 }
 std::function<void(PlazaVisit&)> then(std::function<void(PlazaVisit&)> first, std::string path) {
-    return [first, path](PlazaVisit& player) {
+    return [first = std::move(first), path = std::move(path)](PlazaVisit& player) {
         first(player);
         player.tap(path);
     };

@@ -4,13 +4,14 @@ namespace {
 
 /// Whatever sounds like the way on or the way back. The others still get their turn.
 constexpr Liking ways_out[] = {
-    {"aogu", 100},      {"back_btn", 20}, {"exit_btn", 20}, {"next_btn", 20},    {"close_btn", 20}, {"start_btn", 20},
-    {"yes_btn", 20},    {"ok_btn", 20},   {"no_btn", 5},    {"settei_back", 20}, {"decide_btn", 20}, {"gohan_btn", 5},
-    {"camera_btn", 3},
+    {"aogu", 100},      {"back_btn", 20}, {"exit_btn", 20},  {"next_btn", 20}, {"close_btn", 20},
+    {"start_btn", 20},  {"yes_btn", 20},  {"ok_btn", 20},    {"no_btn", 5},    {"settei_back", 20},
+    {"decide_btn", 20}, {"gohan_btn", 5}, {"camera_btn", 3},
 };
 
 double weight_of(const stage::Node& button, std::span<const Liking> likings) {
-    const auto liking = std::ranges::find_if(likings, [&](const Liking& one) { return drive::matches(button, one.path); });
+    const auto liking =
+        std::ranges::find_if(likings, [&](const Liking& one) { return drive::matches(button, one.path); });
     return liking != likings.end() ? liking->weight : 1;
 }
 
@@ -34,7 +35,8 @@ std::optional<Target> draw_button(Player& player, Luck& luck, std::span<const Li
         for (int attempt = 0; attempt < tries && !area.empty(); ++attempt) {
             const stage::Point point = attempt == 0 ? luck.inside(area) : area.center();
             const stage::Node* hit = player->host.stage.pick(point);
-            if (hit != nullptr && (hit == &button || hit->is_inside(button))) return Target{drive::path_of(button), point};
+            if (hit != nullptr && (hit == &button || hit->is_inside(button)))
+                return Target{drive::path_of(button), point};
         }
     }
     return std::nullopt;

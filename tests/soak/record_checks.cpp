@@ -72,7 +72,7 @@ Faults faults_on_disk(const ScratchFolder& folder) {
 SaveRecord belongings(Player& player) {
     const Pro& pro = player.pro();
     SaveRecord record = pro.so.data;
-    static_cast<Progress&>(record) = pro;
+    static_cast<Progress&>(record) = static_cast<const Progress&>(pro);
     record.konkai_nyuka = pro.konkai_nyuka;
     record.setti_omotya = pro.setti_omotya;
     for (PlacedToy& toy : record.setti_omotya) {
@@ -89,16 +89,17 @@ Faults lost_by_closing(const SaveRecord& before, const SaveRecord& after) {
     const nlohmann::json had = write_record(before);
     const nlohmann::json has = write_record(after);
     Checklist list;
-    for (const char* key : {"okane", "natukineko", "esaNum", "neko", "nekoWord_now", "mono", "nyuka", "newkesu",
-                            "konkai_nyuka", "setti_omotya", "tutEnd", "kiraiFlag", "omiyage_dasita", "reviewPop",
-                            "imamadeCnt", "soundNg", "pushNg"}) {
+    for (const char* key :
+         {"okane", "natukineko", "esaNum", "neko", "nekoWord_now", "mono", "nyuka", "newkesu", "konkai_nyuka",
+          "setti_omotya", "tutEnd", "kiraiFlag", "omiyage_dasita", "reviewPop", "imamadeCnt", "soundNg", "pushNg"}) {
         const auto change = nlohmann::json::diff(had.value(key, nlohmann::json()), has.value(key, nlohmann::json()));
         list.require(change.empty(), std::string("closing changed ") + key + ": " + change.dump());
     }
     // More may have been dropped meanwhile, and visitors whose stay is over go home.
     const Floor& floor = before.omiyage_kioku;
     const auto same = [](const FloorItem& a, const FloorItem& b) { return a.no == b.no && a.syurui == b.syurui; };
-    list.require(std::equal(floor.begin(), floor.end(), after.omiyage_kioku.begin(), same), "closing lost something on the floor");
+    list.require(std::equal(floor.begin(), floor.end(), after.omiyage_kioku.begin(), same),
+                 "closing lost something on the floor");
     for (const Visitor& visitor : before.deruArr) {
         list.require(visitor.flag || after.deruArr.contains(visitor.no), "closing lost a visitor that was never seen");
     }

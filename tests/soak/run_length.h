@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
-#include <ranges>
+#include <numeric>
 #include <string>
+#include <vector>
 
 // The environment makes these tests as long as one likes. See the README in this folder.
 
@@ -12,7 +14,8 @@ inline int from_environment(const char* name, int otherwise) {
 }
 
 /// `SOAK_SEEDS` seeds, or else `count`, from `SOAK_SEED` on.
-inline auto seeds(int count) {
-    const int first = from_environment("SOAK_SEED", 1);
-    return std::views::iota(first, first + from_environment("SOAK_SEEDS", count));
+inline std::vector<int> seeds(int count) {
+    std::vector<int> seeds(std::max(0, from_environment("SOAK_SEEDS", count)));
+    std::iota(seeds.begin(), seeds.end(), from_environment("SOAK_SEED", 1));
+    return seeds;
 }

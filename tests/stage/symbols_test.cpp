@@ -38,9 +38,9 @@ TEST_F(Symbols, AFaultNamesTheFileTheSymbolAndTheThing) {
         {R"({"children": [{"symbol": "it"}]})", "itself"},
     };
     for (const auto& [symbol, culprit] : cases) {
-        EXPECT_THAT([&] { show(R"({"it": )" + symbol + "}"); },
-                    ThrowsMessage<platform::AssetError>(
-                        AllOf(HasSubstr("test.json"), HasSubstr("\"it\""), HasSubstr(culprit))));
+        const std::string library = R"({"it": )" + symbol + "}";
+        EXPECT_THAT([&] { show(library); }, ThrowsMessage<platform::AssetError>(AllOf(
+                                                HasSubstr("test.json"), HasSubstr("\"it\""), HasSubstr(culprit))));
     }
     EXPECT_THAT([&] { load("{"); }, ThrowsMessage<platform::AssetError>(HasSubstr("test.json")));
     EXPECT_THAT([&] { show(R"({"it": {}})").child("tail"); }, ThrowsMessage<platform::AssetError>(HasSubstr("tail")));

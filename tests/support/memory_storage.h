@@ -10,7 +10,10 @@
 namespace support {
 
 /// One store, whatever its name. A reader that refuses it throws to the test.
-struct MemoryStores : platform::Stores {
+///
+/// Its constructor can't throw: json's null constructor is noexcept, though clang-tidy follows it into the branches
+/// for other kinds of value.
+struct MemoryStores : platform::Stores {  // NOLINT(bugprone-exception-escape)
     bool load(std::string_view, const Reader& read) override {
         if (!stored.is_null()) read(stored);
         return !stored.is_null();

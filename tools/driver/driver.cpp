@@ -32,7 +32,9 @@ void Driver::tap(stage::Point point) {
 
 void Driver::tap(std::string_view path) {
     const auto point = at(path);
-    if (!point) throw std::runtime_error((find(path).empty() ? "nothing visible is " : "no finger can reach ") + std::string(path));
+    if (!point)
+        throw std::runtime_error((find(path).empty() ? "nothing visible is " : "no finger can reach ") +
+                                 std::string(path));
     tap(*point);
 }
 
@@ -60,11 +62,13 @@ std::optional<stage::Point> Driver::at(std::string_view path) const {
 }
 
 Nodes Driver::buttons() const {
-    return visible_nodes(host.stage, [this](stage::Node& node) { return main.myClickManager.is_button(node) && at(node); });
+    return visible_nodes(host.stage,
+                         [this](stage::Node& node) { return main.myClickManager.is_button(node) && at(node); });
 }
 
 Nodes Driver::texts() const {
-    return visible_nodes(host.stage, [](stage::Node& node) { return dynamic_cast<stage::TextField*>(&node) != nullptr; });
+    return visible_nodes(host.stage,
+                         [](stage::Node& node) { return dynamic_cast<stage::TextField*>(&node) != nullptr; });
 }
 
 void Driver::shot(const std::filesystem::path& file) {

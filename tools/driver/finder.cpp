@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <ranges>
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -14,7 +14,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 void add_class_names(const std::type_info& type, Names& names) {
-    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     const std::string_view full = text.get();
     if (full.starts_with("stage::") || full.starts_with("std::")) return;
     names.emplace_back(full.substr(full.rfind(':') + 1));
@@ -35,14 +36,16 @@ const Names& class_names(const stage::Node& node) {
 }
 
 bool answers_to(const stage::Node& node, std::string_view name) {
-    return !name.empty() && (node.name == name || symbol_of(node) == name || std::ranges::count(class_names(node), name) > 0);
+    return !name.empty() &&
+           (node.name == name || symbol_of(node) == name || std::ranges::count(class_names(node), name) > 0);
 }
 
 void collect(stage::Node& node, const std::function<bool(stage::Node&)>& wanted, Nodes& found) {
     if (!node.shown()) return;
     if (wanted(node)) found.push_back(&node);
     if (const auto* container = dynamic_cast<stage::Container*>(&node)) {
-        for (const stage::NodePtr& child : std::views::reverse(container->children())) collect(*child, wanted, found);
+        const std::vector<stage::NodePtr>& children = container->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) collect(**child, wanted, found);
     }
 }
 

@@ -71,7 +71,8 @@ private:
         for (int frames = amount<int>(); frames > 0; --frames) {
             const auto start = std::chrono::steady_clock::now();
             driver_.play();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
 

@@ -25,7 +25,8 @@ platform::FigurePtr pose_of(stage::Stage& stage, const std::string& entry) {
 
 Rect extent_of(platform::Painter& painter, const platform::Figure& pose) {
     std::vector<platform::Layer> layers = pose.layers;
-    std::erase_if(layers, [&](const platform::Layer& layer) { return painter.bounds(*layer.shape).width > widest_picture; });
+    std::erase_if(layers,
+                  [&](const platform::Layer& layer) { return painter.bounds(*layer.shape).width > widest_picture; });
     return platform::make_figure(painter, std::move(layers))->bounds;
 }
 
@@ -35,7 +36,8 @@ platform::Image draw_sheet(stage::Stage& stage, const std::vector<std::string>& 
     if (entries.empty()) throw std::invalid_argument("a sheet needs a symbol");
     std::vector<platform::FigurePtr> poses;
     Rect cell;
-    for (const std::string& entry : entries) cell = cell.united(extent_of(stage.painter(), *poses.emplace_back(pose_of(stage, entry))));
+    for (const std::string& entry : entries)
+        cell = cell.united(extent_of(stage.painter(), *poses.emplace_back(pose_of(stage, entry))));
     cell = cell.grown(gap);
 
     const auto count = static_cast<double>(poses.size());

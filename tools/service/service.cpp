@@ -29,7 +29,7 @@ void send_stream(httplib::Response& response, bool endless) {
 
 void send(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
-    response.set_content(answer.body, answer.type.c_str());
+    response.set_content(answer.body, answer.type);
     if (!answer.location.empty()) response.set_header("Location", answer.location);
 }
 

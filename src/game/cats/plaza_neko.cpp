@@ -186,7 +186,7 @@ bool PlazaNeko::sp_action() {
     if (own.empty()) return false;
 
     doing_ = Doing::trick;
-    trick_ = own[main.random(1, static_cast<int>(own.size())) - 1];
+    trick_ = own.begin()[main.random(1, static_cast<int>(own.size())) - 1];
     spCnt_ = 0;
     neko_go_kurukuru_ = myNumber == kitten ? main.random(1, 5) : 0;
     cleate_action(Action::sp).play_from(trick_.first);

@@ -14,6 +14,8 @@ public:
     /// Hears what the cat does, in the step that it does it.
     class Watcher {
     public:
+        virtual ~Watcher() = default;
+
         virtual void cat_noticed_food() = 0;
         virtual void cat_grew_restless() = 0;
         virtual void cat_ran_off() = 0;
@@ -23,9 +25,6 @@ public:
         virtual void cat_finished_eating() = 0;
         virtual void cat_set_off() = 0;
         virtual void cat_has_gone() = 0;
-
-    protected:
-        ~Watcher() = default;
     };
 
     /// The cat's way through `area`, whose scenery decides where it starts and turns.

@@ -2,7 +2,7 @@
 
 namespace mewcrest {
 
-OneLine::OneLine(int row, const stage::Point& down, std::function<void(const kana::Letter&)> type)
+OneLine::OneLine(int row, const stage::Point& down, const std::function<void(const kana::Letter&)>& type)
     : GameClip("OneLine"), row_(row) {
     name = "line" + std::to_string(row);
     for (int column = 0; column < kana::columns; ++column) {

@@ -12,7 +12,7 @@ namespace mewcrest {
 class OneLine : public GameClip {
 public:
     /// `down` is where the keyboard was last pressed. `type` gets each key that is tapped.
-    OneLine(int row, const stage::Point& down, std::function<void(const kana::Letter&)> type);
+    OneLine(int row, const stage::Point& down, const std::function<void(const kana::Letter&)>& type);
 
     void show_keys(kana::Script script);
 

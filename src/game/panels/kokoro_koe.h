@@ -29,8 +29,6 @@ public:
         if (is_open()) close();
         return true;
     }
-    /// Its time is still running.
-    bool speaking() const { return until_close_.running(); }
     /// Moves what it says down over the top of `subject`, a box on the stage, so that its tail points into it: a
     /// reply about one entry of a list. Only until the next `say`.
     void stand_over(const stage::Rect& subject) { body_.y = subject.top + reply_drop - to_stage().y; }

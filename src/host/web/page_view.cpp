@@ -1,7 +1,7 @@
 #include "host/web/page_view.h"
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/hash.h"
 
@@ -124,8 +124,8 @@ void PageView::scroll_to(double top) {
 
 const Link* PageView::link_at(Point point) const {
     const Point in_page = point - Point{viewport_.left, viewport_.top - scroll_};
-    for (const Link& link : std::views::reverse(links_)) {
-        if (std::ranges::any_of(link.areas, [&](const Rect& area) { return area.contains(in_page); })) return &link;
+    for (auto link = links_.rbegin(); link != links_.rend(); ++link) {
+        if (std::ranges::any_of(link->areas, [&](const Rect& area) { return area.contains(in_page); })) return &*link;
     }
     return nullptr;
 }

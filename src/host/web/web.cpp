@@ -1,6 +1,6 @@
 #include "host/web/web.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "host/web/page_view.h"
 #include "platform/web_address.h"
@@ -69,8 +69,8 @@ bool Web::shows(const PageView& view) const {
 }
 
 PageView* Web::view_at(platform::Point point) const {
-    for (PageView* view : std::views::reverse(views_)) {
-        if (shows(*view) && view->viewport().contains(point)) return view;
+    for (auto view = views_.rbegin(); view != views_.rend(); ++view) {
+        if (shows(**view) && (*view)->viewport().contains(point)) return *view;
     }
     return nullptr;
 }

@@ -15,7 +15,7 @@ constexpr int largest_font = 512;
 constexpr glong longest_title = 256;
 constexpr int dots_per_inch = 96;
 
-void use(cairo_t* cr, litehtml::web_color color) {
+void use(cairo_t* cr, const litehtml::web_color& color) {
     cairo_set_source_rgba(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
 }
 
