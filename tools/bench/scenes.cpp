@@ -22,7 +22,7 @@ void frame_copy(benchmark::State& state) {
     const std::size_t bytes = std::size_t{frame_width} * frame_height * sizeof(std::uint32_t);
     std::vector<std::byte> from(bytes, std::byte{0xE6});
     std::vector<std::byte> to(bytes);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
@@ -34,7 +34,7 @@ void frame_copy(benchmark::State& state) {
 template <typename Game>
 void draw_frames(benchmark::State& state, Game& game, std::string_view scene) {
     FrameTimes times;
-    for (auto _ : state) times.time(state, [&] { game->play(); });
+    for ([[maybe_unused]] auto _ : state) times.time(state, [&] { game->play(); });
     times.report(state);
     leave_shot(*game.operator->(), scene);
 }
@@ -59,7 +59,7 @@ void plaza(benchmark::State& state) {
 void island_fanning(benchmark::State& state) {
     Fanning fanning;
     FrameTimes times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // Once the cat is at its dish, the fanning is over: begin again, untimed.
         if (fanning.cat_eats()) fanning.arrive_fanning();
         times.time(state, [&] { fanning.frame(); });
@@ -72,7 +72,7 @@ void island_fanning(benchmark::State& state) {
 void rules(benchmark::State& state) {
     BusyPlaza plaza;
     FrameTimes times;
-    for (auto _ : state) times.time(state, [&] { plaza->tick(); });
+    for ([[maybe_unused]] auto _ : state) times.time(state, [&] { plaza->tick(); });
     state.counters["ticks_per_s"] = 1000 / times.mean();
     state.counters["real_time_x"] = 1000 / times.mean() / 24;
 }
@@ -90,7 +90,7 @@ void first_opening(benchmark::State& state, Game& game, std::string_view button,
     const std::string shot = std::string(button.substr(0, button.find('_'))) + "_popup";
     FrameTimes slowest;
     double opening_ms = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         arrive();
         for (int frame = 0; frame < PlazaVisit::second; ++frame) game->play();
         const auto at = game->at(button);
@@ -130,7 +130,7 @@ void scene_changes(benchmark::State& state) {
     const auto settle = [](Player& player) {
         for (int frame = 0; frame < PlazaVisit::second / 2; ++frame) player->play();
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BusyPlaza player;
         settle(player);
         std::vector<double> resident;

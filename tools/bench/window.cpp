@@ -31,7 +31,7 @@ void first_frame(benchmark::State& state) {
     }
     const VirtualDesktop desktop;
     FrameTimes launches;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const ScratchFolder data;
         std::string window;
         const auto start = std::chrono::steady_clock::now();

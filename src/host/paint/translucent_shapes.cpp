@@ -86,82 +86,110 @@ private:
     std::size_t at_ = 0;
 };
 
-/// Every point that the path passes through or bends towards. The curves keep inside the hull of these, and an arc
-/// keeps within its diameter of its ends.
-std::optional<Extent> path_extent(std::string_view d) {
-    using platform::Point;
-    const auto mirrored = [](Point control, Point about) { return about + (about - control); };
-    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+/// Walks a path's commands and notes every point that the path passes through or bends towards. The curves keep
+/// inside the hull of these, and an arc keeps within its diameter of its ends.
+class PathWalk {
+public:
+    using Point = platform::Point;
 
-    Extent extent;
-    PathReader reader(d);
-    Point at;
-    Point start;
-    // The last control point, for the smooth curves that mirror it.
-    Point control;
-    char last = 0;
-    try {
-        for (auto command = reader.command(); command; command = reader.command()) {
-            // Numbers after a close, or before any command, repeat nothing.
-            if (*command == '\0' && (last == 0 || upper(last) == 'Z')) return std::nullopt;
-            char c = *command == '\0' ? last : *command;
-            const bool relative = std::islower(static_cast<unsigned char>(c)) != 0;
-            const Point base = relative ? at : Point{};
-            const auto point = [&] {
-                const double x = reader.next();
-                return base + Point{x, reader.next()};
-            };
-            const auto add = [&](Point p, double reach = 0) { extent.add(p.x, p.y, reach); };
-            bool curve = false;
-            switch (upper(c)) {
-                case 'M':
-                    at = start = point();
-                    // More pairs after a move are lines.
-                    c = relative ? 'l' : 'L';
-                    break;
-                case 'L': at = point(); break;
-                case 'H': at.x = base.x + reader.next(); break;
-                case 'V': at.y = base.y + reader.next(); break;
-                case 'T':
-                    control = upper(last) == 'Q' || upper(last) == 'T' ? mirrored(control, at) : at;
-                    add(control);
-                    at = point();
-                    curve = true;
-                    break;
-                case 'C':
-                case 'S':
-                case 'Q':
-                    if (upper(c) == 'S') add(upper(last) == 'C' || upper(last) == 'S' ? mirrored(control, at) : at);
-                    if (upper(c) == 'C') add(point());
-                    control = point();
-                    add(control);
-                    at = point();
-                    curve = true;
-                    break;
-                case 'A': {
-                    const double rx = std::abs(reader.next());
-                    const double ry = std::abs(reader.next());
-                    reader.next();
-                    reader.flag();
-                    reader.flag();
-                    const Point from = at;
-                    at = point();
-                    const double reach = std::max(2 * std::max(rx, ry), std::hypot(at.x - from.x, at.y - from.y));
-                    add(from, reach);
-                    add(at, reach);
-                    break;
-                }
-                case 'Z': at = start; break;
-                default: return std::nullopt;
+    explicit PathWalk(std::string_view d) : reader_(d) {}
+
+    /// Nothing for a path that can't be read.
+    std::optional<Extent> extent() {
+        try {
+            for (auto command = reader_.command(); command; command = reader_.command()) {
+                // Numbers after a close, or before any command, repeat nothing.
+                if (*command == '\0' && (last_ == 0 || upper(last_) == 'Z')) return std::nullopt;
+                if (!step(*command == '\0' ? last_ : *command)) return std::nullopt;
             }
-            if (!curve) control = at;
-            add(at);
-            last = c;
+        } catch (const std::invalid_argument&) {
+            return std::nullopt;
         }
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
+        return extent_;
     }
-    return extent;
+
+private:
+    static char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+    static Point mirrored(Point control, Point about) { return about + (about - control); }
+
+    Point point(Point base) {
+        const double x = reader_.next();
+        return base + Point{x, reader_.next()};
+    }
+    void add(Point p, double reach = 0) { extent_.add(p.x, p.y, reach); }
+
+    /// One command with its numbers. False for a command that isn't known.
+    bool step(char c) {
+        const bool relative = std::islower(static_cast<unsigned char>(c)) != 0;
+        const Point base = relative ? at_ : Point{};
+        bool curve = false;
+        switch (upper(c)) {
+            case 'M':
+                at_ = start_ = point(base);
+                // More pairs after a move are lines.
+                c = relative ? 'l' : 'L';
+                break;
+            case 'L': at_ = point(base); break;
+            case 'H': at_.x = base.x + reader_.next(); break;
+            case 'V': at_.y = base.y + reader_.next(); break;
+            case 'T':
+                smooth_quadratic(base);
+                curve = true;
+                break;
+            case 'C':
+            case 'S':
+            case 'Q':
+                curve_to(upper(c), base);
+                curve = true;
+                break;
+            case 'A': arc(base); break;
+            case 'Z': at_ = start_; break;
+            default: return false;
+        }
+        if (!curve) control_ = at_;
+        add(at_);
+        last_ = c;
+        return true;
+    }
+
+    void smooth_quadratic(Point base) {
+        control_ = upper(last_) == 'Q' || upper(last_) == 'T' ? mirrored(control_, at_) : at_;
+        add(control_);
+        at_ = point(base);
+    }
+
+    void curve_to(char kind, Point base) {
+        if (kind == 'S') add(upper(last_) == 'C' || upper(last_) == 'S' ? mirrored(control_, at_) : at_);
+        if (kind == 'C') add(point(base));
+        control_ = point(base);
+        add(control_);
+        at_ = point(base);
+    }
+
+    void arc(Point base) {
+        const double rx = std::abs(reader_.next());
+        const double ry = std::abs(reader_.next());
+        reader_.next();
+        reader_.flag();
+        reader_.flag();
+        const Point from = at_;
+        at_ = point(base);
+        const double reach = std::max(2 * std::max(rx, ry), std::hypot(at_.x - from.x, at_.y - from.y));
+        add(from, reach);
+        add(at_, reach);
+    }
+
+    PathReader reader_;
+    Extent extent_;
+    Point at_;
+    Point start_;
+    /// The last control point, for the smooth curves that mirror it.
+    Point control_;
+    char last_ = 0;
+};
+
+std::optional<Extent> path_extent(std::string_view d) {
+    return PathWalk(d).extent();
 }
 
 /// Where the shape's geometry lies, before any stroke. Nothing for a kind of shape that isn't known here.
