@@ -182,11 +182,14 @@ bool PlazaNeko::sp_action() {
         {.cat = 4, .first = 18, .hold = 51, .end = 71},
         {.cat = kitten, .first = 1, .end = 71},
     }};
-    const auto own = std::ranges::equal_range(tricks, myNumber, {}, &Trick::cat);
-    if (own.empty()) return false;
+    // A cat's tricks stand together.
+    const auto is_own = [this](const Trick& trick) { return trick.cat == myNumber; };
+    const auto* const first = std::find_if(tricks.begin(), tricks.end(), is_own);
+    const auto count = static_cast<int>(std::count_if(first, tricks.end(), is_own));
+    if (count == 0) return false;
 
     doing_ = Doing::trick;
-    trick_ = own.begin()[main.random(1, static_cast<int>(own.size())) - 1];
+    trick_ = first[main.random(1, count) - 1];
     spCnt_ = 0;
     neko_go_kurukuru_ = myNumber == kitten ? main.random(1, 5) : 0;
     cleate_action(Action::sp).play_from(trick_.first);
