@@ -1,4 +1,4 @@
-# Warnings, and the compiler cache and fast linker where they are installed.
+# Warnings, the compiler cache where it is installed, and a fast linker.
 
 # Designated initialisers leave out members on purpose. GCC 12 reports overlaps that cannot happen when it
 # optimises `"text" + std::string`, which is what -Wno-restrict is for.
@@ -10,7 +10,6 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# gold comes with binutils and links much faster than the default. (Debian 12's mold can place the thread-local block
+# outside the pages it maps, so that a program stops before it starts.)
+add_link_options(-fuse-ld=gold)
