@@ -316,6 +316,9 @@ TEST_F(Ads, TheFullScreenAdShowsOnceAndAgainAfterALongAbsence) {
     player.until_scene(scenes::title);
     EXPECT_THAT(ad_places(player), ElementsAre(full_screen));
     EXPECT_FALSE(player->at("start_btn"));
+    EXPECT_TRUE(std::ranges::any_of(player->buttons(), [](const stage::Node* node) {
+        return node->name == "close_btn";
+    })) << "its close button answers a plain press, and is a button all the same";
     leave_and_return();
     EXPECT_THAT(ad_places(player), ElementsAre(full_screen));
     tap_in(full_screen);

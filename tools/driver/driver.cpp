@@ -62,8 +62,13 @@ std::optional<stage::Point> Driver::at(std::string_view path) const {
 }
 
 Nodes Driver::buttons() const {
-    return visible_nodes(host.stage,
-                         [this](stage::Node& node) { return main.myClickManager.is_button(node) && at(node); });
+    // What hears a plain press over the whole display (the game's root, which notes that the player is there, or a
+    // popup's cover) only keeps touches from what lies beneath: it is no button.
+    const auto registered = [this](stage::Node& node) {
+        if (main.myClickManager.is_button(node)) return true;
+        return node.pressed.has_listeners() && node.stage_bounds().intersected(host.display()) != host.display();
+    };
+    return visible_nodes(host.stage, [&](stage::Node& node) { return registered(node) && at(node); });
 }
 
 Nodes Driver::texts() const {
