@@ -5,6 +5,7 @@
 #include "play/island_play.h"
 #include "play/online.h"
 #include "play/plaza_visit.h"
+#include "play/steps.h"
 #include "stage/text_field.h"
 
 // Every scene and popup, reached by touch on each screen the game is made for, with the footer banner and
@@ -44,8 +45,6 @@ double distance(const stage::Rect& rect, stage::Point point) {
 /// The cat that sits in the first area: met and named, not yet a friend.
 constexpr int visitor = 3;
 
-using Step = std::function<void(PlazaVisit&)>;
-
 /// One place to look at: how to get there from the stop before it, and how long it takes to settle.
 struct Stop {
     std::string name;
@@ -60,9 +59,6 @@ struct Tour {
     std::vector<Stop> stops;
 };
 
-Step tap(const std::string& path) {
-    return [path](PlazaVisit& player) { player.tap(path); };
-}
 Step taps(const std::vector<std::string>& paths) {
     return [paths](PlazaVisit& player) {
         for (const std::string& path : paths) player.tap(path);
@@ -117,10 +113,10 @@ const std::vector<Tour>& tours() {
          {{"title-push", seen("pushPop")},
           {"title", past_ad("pushPop.back_btn")},
           {"map-tutorial-1", taps({"start_btn"}), 2 * second},
-          {"map-tutorial-2", tap("tut_pop.next_btn")},
-          {"map-tutorial-3", tap("tut_pop.next_btn")},
-          {"map-finger", tap("tut_pop.exit_btn")},
-          {"area-finger", tap("stage1_btn")},
+          {"map-tutorial-2", tapping("tut_pop.next_btn")},
+          {"map-tutorial-3", tapping("tut_pop.next_btn")},
+          {"map-finger", tapping("tut_pop.exit_btn")},
+          {"area-finger", tapping("stage1_btn")},
           {"island-tutorial",
            [](PlazaVisit& player) {
                player.tap("simain_pop.next_btn");
@@ -131,7 +127,7 @@ const std::vector<Tour>& tours() {
                read_on(player);
                player.until_seen("touroku_pop");
            }},
-          {"naming-keyboard", tap("touroku_pop.coll_name")},
+          {"naming-keyboard", tapping("touroku_pop.coll_name")},
           {"naming-check", taps({"input_pop.decide_btn"})},
           {"naming-done", taps({"input_pop.ok_btn"})},
           {"food-tutorial",
@@ -167,7 +163,7 @@ const std::vector<Tour>& tours() {
                read_on(player);
                player.until_seen("tut_keikoku");
            }},
-          {"meal-result-first", tap("tut_keikoku.back_btn")},
+          {"meal-result-first", tapping("tut_keikoku.back_btn")},
           {"befriended",
            [](PlazaVisit& player) {
                close_result(player);
@@ -197,7 +193,7 @@ const std::vector<Tour>& tours() {
          {{"title-notice", seen("otosimonoPop")},
           {"title-cats", past_ad("otosimonoPop.back_btn")},
           {"map", [](PlazaVisit& player) { player.pass_title(); }},
-          {"settings", tap("settei_btn")},
+          {"settings", tapping("settei_btn")},
           {"help", taps({"settei_back", "situmon_btn"})},
           {"help-answer",
            [](PlazaVisit& player) {
@@ -208,11 +204,11 @@ const std::vector<Tour>& tours() {
           {"area", taps({"Appjisha.close_btn", "stage2_btn"})},
           {"plaza-entry", taps({"simain_pop.back_btn", "syukaizyo_btn"})},
           {"notebook", taps({"hirobain_pop.no_btn", "album_btn"})},
-          {"notebook-page-2", tap("album_main.migi_btn")},
-          {"notebook-unmet", tap("waku_4.dummy"), 6},
+          {"notebook-page-2", tapping("album_main.migi_btn")},
+          {"notebook-unmet", tapping("waku_4.dummy"), 6},
           {"cat-page", taps({"album_main.hidari_btn", "album_main.waku_1"})},
-          {"cat-foods", tap("gohan_miru")},
-          {"cat-food", tap("gohan_main.gohan1")},
+          {"cat-foods", tapping("gohan_miru")},
+          {"cat-food", tapping("gohan_main.gohan1")},
           {"cat-photos", taps({"gohannw_syousai.back_btn", "gohan.back_btn", "syasin_miru"})},
           {"cat-page-met", taps({"syashin.back_btn", "syousai.back_btn", "album_main.waku_3"})},
           {"back-from-away",
@@ -242,8 +238,8 @@ const std::vector<Tour>& tours() {
              player.until_scene(scenes::plaza);
          },
          {{"plaza-explanations", [](PlazaVisit& player) { player.wait_out_greeting(); }},
-          {"gift-explanation-2", tap("omiyage_setumei.next_btn")},
-          {"plaza-explained", tap("omiyage_setumei.back_btn")}}},
+          {"gift-explanation-2", tapping("omiyage_setumei.next_btn")},
+          {"plaza-explained", tapping("omiyage_setumei.back_btn")}}},
         {"photos",
          [](PlazaVisit& player) {
              on_map(player);
@@ -256,9 +252,9 @@ const std::vector<Tour>& tours() {
              player.tap("album_btn");
              player.tap("album_main.waku_1");
          },
-         {{"photos-page", tap("syasin_miru")},
-          {"photo-view", tap("photo_1")},
-          {"photo-delete", tap("deleat_btn")},
+         {{"photos-page", tapping("syasin_miru")},
+          {"photo-view", tapping("photo_1")},
+          {"photo-delete", tapping("deleat_btn")},
           {"photo-favourite", taps({"kesu_pop.no_btn", "touroku_btn"})},
           {"cat-page-favourite", taps({"touroku_pop.back_btn", "syashin.back_btn"})}}},
         {"news",
@@ -288,7 +284,7 @@ const std::vector<Tour>& tours() {
                player.tap("koukan_pop.yes_btn");
                player.until_gone("gohan_pop");
            }},
-          {"island-notebook", tap("hudder.album_btn")},
+          {"island-notebook", tapping("hudder.album_btn")},
           {"leave-warning", taps({"album_pop.back_btn", "hudder.back_btn"})},
           {"island-eating",
            [](PlazaVisit& player) {
@@ -301,8 +297,8 @@ const std::vector<Tour>& tours() {
                close_result(player);
                player.tap("camera_btn");
            }},
-          {"photo", tap("camera_waku"), 2 * second},
-          {"photo-kept", tap("hozon_btn")},
+          {"photo", tapping("camera_waku"), 2 * second},
+          {"photo-kept", tapping("hozon_btn")},
           {"island-explanation",
            [](PlazaVisit& player) {
                player.tap("syasin_pop.back_btn");
@@ -313,7 +309,7 @@ const std::vector<Tour>& tours() {
         {"stranger",
          [](PlazaVisit& player) { on_island(player, 5); },
          {{"discovery", seen("neko_hakken"), 6},
-          {"no-photo-yet", tap("camera_btn"), 20},
+          {"no-photo-yet", tapping("camera_btn"), 20},
           {"registration", seen("touroku_pop")}}},
         {"food-list",
          [](PlazaVisit& player) {
@@ -350,13 +346,13 @@ const std::vector<Tour>& tours() {
          },
          {{"plaza-greeting", seen("hukidasi"), 4},
           {"plaza", [](PlazaVisit& player) { player.wait_out_greeting(); }},
-          {"toy-shop", tap("toy_btn")},
-          {"toy-place", tap("omotya_pop.toy_2.setti_btn")},
+          {"toy-shop", tapping("toy_btn")},
+          {"toy-place", tapping("omotya_pop.toy_2.setti_btn")},
           {"toy-buy", taps({"setti_pop.no_btn", "omotya_pop.toy_1.koukan_btn"})},
           {"plaza-settings", taps({"koukan_pop.no_btn", "omotya_pop.back_btn", "settei_btn"})},
           {"plaza-notebook", taps({"settei_back", "hudder.album_btn"})},
           {"plaza-camera", taps({"album_pop.back_btn", "camera_btn"})},
-          {"plaza-photo", tap("camera_waku"), 2 * second},
+          {"plaza-photo", tapping("camera_waku"), 2 * second},
           {"gift",
            [](PlazaVisit& player) {
                player.tap("hozon_btn");

@@ -4,6 +4,7 @@
 #include "play/island_play.h"
 #include "play/online.h"
 #include "play/plaza_visit.h"
+#include "play/steps.h"
 #include "system/save_json.h"
 
 // Leaving the game and coming back, in every scene and with every popup open: a brief absence goes on where it
@@ -106,9 +107,6 @@ void PrintTo(const Case& where, std::ostream* out) {
     *out << where.name;
 }
 
-std::function<void(PlazaVisit&)> tapping(std::string path) {
-    return [path = std::move(path)](PlazaVisit& player) { player.tap(path); };
-}
 std::function<void(PlazaVisit&)> then(std::function<void(PlazaVisit&)> first, std::string path) {
     return [first = std::move(first), path = std::move(path)](PlazaVisit& player) {
         first(player);
