@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "stage/container.h"
 #include "system/save_json.h"
 
 using namespace mewcrest;
@@ -75,11 +76,16 @@ SaveRecord belongings(Player& player) {
     static_cast<Progress&>(record) = static_cast<const Progress&>(pro);
     record.konkai_nyuka = pro.konkai_nyuka;
     record.setti_omotya = pro.setti_omotya;
-    for (PlacedToy& toy : record.setti_omotya) {
-        for (const stage::Node* shown : player->find("move_erea.omotya")) {
-            if (shown->name != "omotya_" + std::to_string(toy.no)) continue;
-            toy.x = shown->x;
-            toy.y = shown->y;
+    // The toys stand where they were put down or dragged to, which the game state learns only when it is saved. A cat
+    // that has got into a toy hides it, and the toy keeps its place meanwhile.
+    for (const stage::Node* shown : player->find("move_erea")) {
+        const auto* lawn = dynamic_cast<const stage::Container*>(shown);
+        if (lawn == nullptr) continue;
+        for (PlacedToy& toy : record.setti_omotya) {
+            if (const stage::Node* out = lawn->find("omotya_" + std::to_string(toy.no))) {
+                toy.x = out->x;
+                toy.y = out->y;
+            }
         }
     }
     return record;
