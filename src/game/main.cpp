@@ -44,12 +44,12 @@ Main::Main(stage::Stage& stage, Settings settings)
       Hub(stage, std::move(settings)),
       // Leaving the game, coming back to it and closing it.
       lifecycle_(*this),
-      // The save record as the device keeps it. It is created and loaded below.
+      // The save record as the device keeps it, which is created and loaded below, and local notifications.
       so(platform().stores, appPrefix),
+      notifier(*this, so),
       // Touches and sounds, which the interstitial is handed. Sound starts muted if the player turned it off.
       myClickManager(pressed_brightness),
       soundMaster(stage, so.data.soundNg),
-      notifier(*this, so),
       // The ads: the NG list is fetched and the three overlays are made, then the banner slots. Of these only the
       // footer loads now; the others wait for a scene or popup.
       adManager(*this, myClickManager, soundMaster, overlays),
@@ -71,6 +71,7 @@ Main::Main(stage::Stage& stage, Settings settings)
       bitmapDataMaster(stage.library()),
       // Scene changes, behind the curtain.
       sceneController(*this, adManager),
+      // The install report, sent below.
       myDB_(platform()) {
     // A scene starts once frames come at 70 percent of their rate over a second.
     sceneController.set_fps_ok_per(70);

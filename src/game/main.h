@@ -47,9 +47,9 @@ private:
 
 public:
     SaveStore so;
+    LocalNotifier notifier;
     MyClickManager myClickManager;
     SoundMaster soundMaster;
-    LocalNotifier notifier;
 
     AdManager adManager;
     Ad& ad_fotter;
