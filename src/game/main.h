@@ -17,8 +17,7 @@ namespace mewcrest {
 
 class Main;
 
-/// Lets one game run at a time, and makes it reachable while its services are being made and unmade. It comes before
-/// everything else, so that a second game sets nothing up.
+/// Lets one game run at a time, and makes it reachable while its services are being made and unmade.
 class OnlyGame {
 protected:
     explicit OnlyGame(Main& main);
@@ -27,6 +26,9 @@ protected:
 
 /// The game. Making one and putting it on the stage's root is the whole start-up; every scene and popup reaches the
 /// services through it.
+///
+/// The constructor (main.cpp) is the start-up, step by step. It names every service in the order in which it is
+/// made, and the build fails (-Wreorder) when the declarations below are in another order.
 class Main : private OnlyGame, public Hub {
 public:
     /// There is one at a time: a second throws `std::logic_error` before it has started anything.
@@ -40,35 +42,35 @@ public:
     /// Shares a line about the game, with the share link.
     void share(const std::string& line) { myTW._send_for_movie(line, myMovie.movie_url); }
 
-    SaveStore so{platform().stores, appPrefix};
+private:
+    MainShori lifecycle_;
+
+public:
+    SaveStore so;
+    LocalNotifier notifier;
     MyClickManager myClickManager;
-    Pro pro{so, platform().assets, platform().clock, platform().random, displayHeight};
-    SoundMaster soundMaster{stage(), so.data.soundNg};
-    BitmapDataMaster bitmapDataMaster{stage().library()};
-    LocalNotifier notifier{*this, so};
-    MyTweet myTW{platform(), settings.domain, appName, appPrefix};
-    MyMovie myMovie{platform()};
+    SoundMaster soundMaster;
 
-    AdManager adManager{*this, myClickManager, soundMaster};
-    Ad& ad_fotter = with_overlays(adManager).addFotter();
-    Ad& ad_rectan = adManager.addRectangle(450);
-    Ad& ad_rectan_300 = adManager.addRectangle(300);
-    Ad& ad_icon = adManager.addIcon(100, "00FF00");
-    Ad& ad_feed = adManager.addInFeed(480, 100, "D2BB9A", "4D3424");
-    Ad& ad_feed2 = adManager.addInFeed(480, 100, "4D3424", "F7F3E6");
-    Ad& ad_feed3 = adManager.addInFeed(480, 100, "D2BB9A", "4D3424");
-    Ad& ad_feed4 = adManager.addInFeed(480, 100, "EBDBC4", "4D3424");
-    Ad& ad_wide = adManager.addNativeWide(150, "000000", "FFFFFF");
-    Ad& ad_wide2 = adManager.addNativeWide(160, "000000", "FFFFFF");
+    AdManager adManager;
+    Ad& ad_fotter;
+    Ad& ad_rectan;
+    Ad& ad_rectan_300;
+    Ad& ad_icon;
+    Ad& ad_feed;
+    Ad& ad_feed2;
+    Ad& ad_feed3;
+    Ad& ad_feed4;
+    Ad& ad_wide;
+    Ad& ad_wide2;
 
-    SceneController sceneController{*this, adManager};
+    MyTweet myTW;
+    MyMovie myMovie;
+    Pro pro;
+    BitmapDataMaster bitmapDataMaster;
+    SceneController sceneController;
 
 private:
-    /// Sets up the three full-screen overlays, which come before the banners.
-    static AdManager& with_overlays(AdManager& ads);
-
-    MyDB myDB_{platform()};
-    MainShori lifecycle_{*this};
+    MyDB myDB_;
 };
 
 }  // namespace mewcrest

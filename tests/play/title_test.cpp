@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/cats/neko.h"
+#include "play/online.h"
 #include "play/player.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using namespace mewcrest;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(StartUp, TheDisplayFollowsTheScreenExceptOnWindows) {
@@ -29,6 +31,15 @@ TEST(StartUp, ASecondHubStartsNothing) {
     Player player;
     EXPECT_THROW(Main(player->host.stage, {}), std::logic_error);
     EXPECT_EQ(&Main::getInstance(), &player.main());
+}
+
+TEST(StartUp, AsksTheServiceInTheOrderOfItsSteps) {
+    service::Service service;
+    Player player(online(service));
+    std::vector<std::string> asked;
+    for (const host::Event& request : player.events("request")) asked.push_back(request.text("url"));
+    EXPECT_THAT(asked, ElementsAre(HasSubstr("/api_v1/ad_ng_list.php?"), HasSubstr("/app_cm/300x250_disp_ver2.php?"),
+                                   HasSubstr("_600_500.php?"), HasSubstr("_fotter.php?"), HasSubstr("/install/")));
 }
 
 TEST(StartUp, ARestartChangesNothingInTheRecord) {

@@ -20,8 +20,13 @@ std::string field(const std::string& name, int value) {
 
 }  // namespace
 
-AdManager::AdManager(Hub& main, MyClickManager& clicks, MySoundManager& sounds)
-    : main_(main), clicks_(clicks), sounds_(sounds), adNG_(main) {}
+AdManager::AdManager(Hub& main, MyClickManager& clicks, MySoundManager& sounds, const Overlays& overlays)
+    : main_(main), clicks_(clicks), sounds_(sounds), adNG_(main) {
+    useJishaZengamen();
+    useJishaWall(overlays.wall_haikei, overlays.wall_close_btn, overlays.wall_title);
+    useInterAdMC();
+    interAdMC->set_triggers(overlays.interstitial);
+}
 
 void AdManager::useJishaZengamen(double haikei_alpha) {
     jishaZengamen_ = &main_.emplace<Zengamen>(main_, [this] { _adActiveAll(); });

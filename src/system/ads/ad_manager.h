@@ -17,15 +17,20 @@ class Zengamen;
 /// "Jisha" is the maker's own company, and "zengamen" is full screen.
 class AdManager {
 public:
-    /// Starts fetching the NG list.
-    AdManager(Hub& main, MyClickManager& clicks, MySoundManager& sounds);
+    /// What the overlays are made with: the library symbols of the app wall's background, close button and title, and
+    /// the interstitial's triggers.
+    struct Overlays {
+        std::string_view wall_haikei;
+        std::string_view wall_close_btn;
+        std::string_view wall_title;
+        InterAdMC::Triggers interstitial;
+    };
 
-    /// These three make the overlays. Operations on one that was not made do nothing.
-    void useJishaZengamen(double haikei_alpha = 0.6);
-    /// Takes the library symbols of the wall's background, close button and title.
-    void useJishaWall(std::string_view haikei, std::string_view close_btn, std::string_view title);
-    void useInterAdMC();
+    /// Starts fetching the NG list, then makes the three overlays in this order: the full-screen ad, which begins to
+    /// load its page, the app wall, and the interstitial, whose first ad begins to load.
+    AdManager(Hub& main, MyClickManager& clicks, MySoundManager& sounds, const Overlays& overlays);
 
+    /// Made by the constructor, as are the other two overlays.
     InterAdMC* interAdMC = nullptr;
     /// How often the full-screen ad was started. The title shows it only at 0.
     int zengamenCnt = 0;
@@ -65,6 +70,9 @@ public:
     void _adStopAll();
 
 private:
+    void useJishaZengamen(double haikei_alpha = 0.6);
+    void useJishaWall(std::string_view haikei, std::string_view close_btn, std::string_view title);
+    void useInterAdMC();
     /// `fields` go between the app's number and its version, each with its leading "&".
     std::string page_url(const std::string& page, const std::string& fields = "") const;
     Ad& add(std::string url, platform::Size size);

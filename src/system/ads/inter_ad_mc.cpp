@@ -41,6 +41,15 @@ InterAdMC::InterAdMC(Hub& main, AdManager& adManager, MyClickManager& clicks, My
     frames_ = stage().every_frame([this] { step(); });
 }
 
+void InterAdMC::set_triggers(const Triggers& triggers) {
+    setSceneChangeDispCnt(triggers.sceneChangeDispCnt);
+    setSceneChangeDispSec(triggers.sceneChangeDispSec);
+    setHouchiDispSec(triggers.houchiDispSec);
+    setSceneChangeOn(triggers.sceneChangeOn);
+    setHouchiOn(triggers.houchiOn);
+    setChudanFukkiOn(triggers.chudanFukkiOn);
+}
+
 void InterAdMC::setHouchiDispSec(int sec) {
     lastCMTime_ = main_.now_seconds();
     houchiFPSCntMax_ = main_.seconds(sec);

@@ -17,6 +17,17 @@ public:
     /// Starts loading the first ad from `url`.
     InterAdMC(Hub& main, AdManager& adManager, MyClickManager& clicks, MySoundManager& sounds, const std::string& url);
 
+    /// Every setting of the triggers at once, each by its setter below, in this order.
+    struct Triggers {
+        int sceneChangeDispCnt;
+        int sceneChangeDispSec;
+        int houchiDispSec;
+        bool sceneChangeOn;
+        bool houchiOn;
+        bool chudanFukkiOn;
+    };
+    void set_triggers(const Triggers& triggers);
+
     /// The scene-change trigger shows an ad after so many changes, or so many seconds. 0 is never.
     void setSceneChangeDispCnt(int cnt) { kirikaeCntMax_ = cnt; }
     void setSceneChangeDispSec(int sec) { dispSec_ = sec; }
