@@ -164,9 +164,8 @@ void IslandTutorial::tutHosei(Frames count) {
         result.show_tutorial_note();
     } else if (count < counter_filled && count % heart_time == 0) {
         const stage::Point over_gain{249.55, 359.2};
-        const stage::Point over_counter{367, result.ad.wanted() ? 476.9 : 532.9};
         stage::Clip& heart = scene_.popups().add_symbol("heart_" + std::to_string(main.random(1, 2)) + "_1",
-                                                        count < gain_filled ? over_gain : over_counter);
+                                                        count < gain_filled ? over_gain : result.over_counter());
         heart.remove_at_end();
     }
 }
