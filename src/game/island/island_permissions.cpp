@@ -27,7 +27,7 @@ struct Rule {
 };
 
 using enum IslandPermissions::Control;
-constexpr Controls everything = set_of(dish, fan, menus, notebook, way_back, cat);
+constexpr Controls everything = set_of(dish, fan, menus, notebook, way_back, cat, camera);
 
 constexpr std::array rules{
     Rule{Moment::nobody_here, {.grants = set_of(menus, notebook, way_back)}, {}},
@@ -42,6 +42,7 @@ constexpr std::array rules{
         Moment::cat_began_eating, {.withdraws = set_of(fan, way_back, cat)}, {.withdraws = set_of(fan, way_back, cat)}},
     Rule{Moment::result_closed, {.grants = set_of(way_back)}, {}},
     Rule{Moment::cat_set_off, {.grants = set_of(way_back)}, {}},
+    Rule{Moment::cat_gone, {.withdraws = set_of(camera)}, {.withdraws = set_of(camera)}},
     Rule{Moment::way_back_shown, {.grants = set_of(way_back)}, {.grants = set_of(way_back)}},
 };
 
@@ -63,7 +64,8 @@ IslandPermissions::Answer refusal(Control control) {
         case Control::cat: return Answer::ignored;
         case Control::fan:
         case Control::menus:
-        case Control::way_back: return Answer::refused;
+        case Control::way_back:
+        case Control::camera: return Answer::refused;
     }
     return Answer::refused;
 }

@@ -8,7 +8,7 @@ namespace mewcrest {
 
 /// What the player may touch in an island area at this moment ("kyoka" is permission). Everything starts refused.
 /// The scene, the visit and the tutorial tell it each moment that changes the answer, and the dish, the fan, the
-/// header's and footer's buttons and the cat ask it before they act. The table of moments in
+/// header's and footer's buttons, the cat and the camera ask it before they act. The table of moments in
 /// island_permissions.cpp is the whole of the rule. How the buttons look is set apart, where they are lit or greyed.
 class IslandPermissions : private UsesMain {
 public:
@@ -21,8 +21,10 @@ public:
         way_back,
         /// Tapping the cat, for its detail page.
         cat,
+        /// The camera, when nothing stands in its way.
+        camera,
     };
-    static constexpr std::size_t control_count = 6;
+    static constexpr std::size_t control_count = 7;
 
     /// The moments that grant or withdraw something, in the order that a visit meets them.
     enum class Moment {
@@ -40,8 +42,9 @@ public:
         cat_began_eating,
         /// The meal's result has been closed on a cat that is not a friend yet.
         result_closed,
-        /// The cat has set off on its way out.
+        /// The cat has set off on its way out, and has gone.
         cat_set_off,
+        cat_gone,
         /// The tutorial's last step.
         way_back_shown,
     };

@@ -71,7 +71,8 @@ void Visit::step_cat() {
 
 void Visit::step() {
     Camera& camera = scene_.camera;
-    camera.set_enabled(pro.tutEnd && acquainted_ && !is_open(gohan_pop_) && (camera.photo_mode() || !showing_result()));
+    camera.set_enabled(scene_.permissions.allows(IslandPermissions::Control::camera) && !is_open(gohan_pop_) &&
+                       (camera.photo_mode() || !showing_result()));
 
     if (gohan_pop_ != nullptr) gohan_pop_->play_loop();
     meal.step();
@@ -246,6 +247,7 @@ void Visit::cat_set_off() {
 
 void Visit::cat_has_gone() {
     acquainted_ = false;
+    scene_.permissions.reach(Moment::cat_gone);
     if (tutorial_) tutorial_->tutLast();
     if (status.visible) status.slide_out();
     if (serving_.kirai && !std::exchange(pro.kiraiFlag, true)) scene_.add_popup<kiraiPop>().open();
