@@ -1,5 +1,7 @@
 #include "game/island/island_permissions.h"
 
+#include <array>
+
 namespace mewcrest {
 namespace {
 
