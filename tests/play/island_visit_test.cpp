@@ -40,6 +40,22 @@ protected:
         player.until([&] { return bubble() == line; }, line);
     }
     stage::Point cat_position() { return player.get(the_cat).position(); }
+    /// The controls that would act now.
+    std::string allowed() {
+        using Control = IslandPermissions::Control;
+        const IslandPermissions& permissions = player.get<ShimanaiScene>("ShimanaiScene").permissions;
+        std::string names;
+        for (const auto& [control, name] : {std::pair{Control::dish, "dish"},
+                                            {Control::fan, "fan"},
+                                            {Control::menus, "menus"},
+                                            {Control::notebook, "notebook"},
+                                            {Control::way_back, "way_back"},
+                                            {Control::cat, "cat"},
+                                            {Control::camera, "camera"}}) {
+            if (permissions.allows(control)) names += names.empty() ? name : std::string(" ") + name;
+        }
+        return names;
+    }
 
     Player player;
     const Tables tables = player.pro().tables;
@@ -209,6 +225,27 @@ TEST_F(IslandVisit, TheCatsMoodAndItsWayOfLeavingFollowItsFondness) {
     }
 }
 
+TEST_F(IslandVisit, WhatMayBeTouchedFollowsTheVisit) {
+    arrive(player, area, cat, [&](SaveRecord& record) { meet(record, cat); });
+    EXPECT_EQ(allowed(), "") << "the greeting";
+    hear_greeting(player);
+    EXPECT_EQ(allowed(), "dish fan menus notebook way_back cat camera");
+    open_food_shop(player);
+    EXPECT_EQ(allowed(), "dish fan menus way_back cat camera") << "the notebook waits for the shop";
+    choose_food(player, 1);
+    player.tap("koukan_pop.yes_btn");
+    player.until_gone("gohan_pop");
+    EXPECT_EQ(allowed(), "dish fan menus notebook way_back cat camera");
+
+    fan_until_it_eats(player);
+    EXPECT_EQ(allowed(), "dish menus notebook camera");
+    close_result(player);
+    EXPECT_EQ(allowed(), "dish menus notebook way_back camera");
+    player.until_gone(the_cat);
+    EXPECT_EQ(allowed(), "dish menus notebook way_back");
+    leave_after_cat(player);
+}
+
 TEST_F(IslandVisit, WithoutWindTheCatRunsOff) {
     visit(0);
     set_out_food(player, 1);
@@ -221,6 +258,7 @@ TEST_F(IslandVisit, WithoutWindTheCatRunsOff) {
     player->tick();
     EXPECT_EQ(bubble(), farewell);
     EXPECT_EQ(player.stored().areas.cat_in(area), 0);
+    EXPECT_EQ(allowed(), "dish menus notebook way_back cat camera") << "only the fan is refused";
 
     player.until_seen("esa_dame");
     player.until_gone("aogu");

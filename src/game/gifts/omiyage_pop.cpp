@@ -21,6 +21,7 @@ std::string plain_number(double amount) {
 
 omiyagePop::omiyagePop(GameScene& scene, Back back) : Popup("omiyagePop", frames), scene_(scene) {
     name = "omiyage_pop";
+    ad_.layout.frames(body_, 1, 2);
     on_click(body_.child("omiyage_matome_tyuukan.twitter_btn"), [this] { _twitter_btn(); });
     on_click(body_.child("back_btn"), [this, back] {
         if (back == Back::at_once || standing()) _omiyage_back();
@@ -34,7 +35,7 @@ omiyagePop::omiyagePop(GameScene& scene, Back back) : Popup("omiyagePop", frames
 
 void omiyagePop::show(const Find& find) {
     scene_.stop_wide_banner();
-    body_.stop_at(ad_.decide() ? 1 : 2);
+    ad_.decide();
     re_name(find);
     open();
 }

@@ -14,7 +14,8 @@ public:
     static constexpr PopupFrames frames{.open = 9, .close = 10, .hidden = 19};
 
     explicit natuitaPop(std::function<void()> on_close)
-        : CatCardPop("natuitaPop", frames, "natuita", "が懐いてくれたよ！") {
+        : CatCardPop("natuitaPop", frames, "natuita", "が懐いてくれたよ！", 318.25) {
+        ad_.layout.height(back_btn_, 764.65, 688).height(caption_, 122.05, 171.5);
         on_answer(back_btn_, [this, on_close = std::move(on_close)] {
             sound("popOff");
             close();
@@ -25,9 +26,7 @@ public:
 
     void show(int cat) {
         neko_name_.set_text(pro.neko[cat].name);
-        present(cat, 318.25);
-        back_btn_.y = ad_.wanted() ? 764.65 : 688;
-        caption_.y = ad_.wanted() ? 122.05 : 171.5;
+        present(cat);
     }
 
 private:

@@ -9,12 +9,15 @@ constexpr int roomy_frame = 2;
 
 }  // namespace
 
-CatCardPop::CatCardPop(std::string_view symbol, PopupFrames frames, const std::string& prefix, std::string news)
+CatCardPop::CatCardPop(std::string_view symbol, PopupFrames frames, const std::string& prefix, std::string news,
+                       double y_without_ad)
     : Popup(symbol, frames, {-100, -100}),
       body_(child<stage::Clip>(prefix + "_main")),
-      matome_(body_.child<stage::Clip>(prefix + "_matome")),
-      ad_backing_(body_.child(prefix + "_koukokuura")) {
+      matome_(body_.child<stage::Clip>(prefix + "_matome")) {
     name = prefix + "_pop";
+    ad_.layout.frames(body_, compact_frame, roomy_frame)
+        .height(matome_, AdLayout::as_drawn, y_without_ad)
+        .shown_with_ad(body_.child(prefix + "_koukokuura"));
     on_frame(frames.open, [this] { ad_.start(); });
     on_click(matome_.child("twitter_btn"), [this, news = std::move(news)] {
         sound("click");
@@ -22,12 +25,9 @@ CatCardPop::CatCardPop(std::string_view symbol, PopupFrames frames, const std::s
     });
 }
 
-void CatCardPop::present(int cat, double y_without_ad) {
+void CatCardPop::present(int cat) {
     cat_ = cat;
-    const bool with_ad = ad_.decide();
-    body_.stop_at(with_ad ? compact_frame : roomy_frame);
-    matome_.y = with_ad ? y_with_ad_ : y_without_ad;
-    ad_backing_.visible = with_ad;
+    ad_.decide();
     picture_.show(main.bitmapDataMaster.getNekoBitMapDataBig(cat));
     open();
 }

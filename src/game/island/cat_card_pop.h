@@ -10,11 +10,13 @@ namespace mewcrest {
 /// tell the news, and a rectangle ad.
 class CatCardPop : public Popup {
 protected:
-    /// The names of its parts begin with `prefix`. The shared line ends with `news`.
-    CatCardPop(std::string_view symbol, PopupFrames frames, const std::string& prefix, std::string news);
+    /// The names of its parts begin with `prefix`. The shared line ends with `news`. Without the ad the panel stands
+    /// at `y_without_ad`, and the picture stands large above the texts.
+    CatCardPop(std::string_view symbol, PopupFrames frames, const std::string& prefix, std::string news,
+               double y_without_ad);
 
-    /// Lays the card out, with its ad or with its panel at `y_without_ad`, and opens it on `cat`.
-    void present(int cat, double y_without_ad);
+    /// Lays the card out, with its ad or without, and opens it on `cat`.
+    void present(int cat);
 
     stage::Clip& body_;
     /// The panel (matome) that holds the picture and the texts.
@@ -23,8 +25,6 @@ protected:
     PopupAd ad_{main.ad_rectan, child("ad1")};
 
 private:
-    stage::Node& ad_backing_;
-    const double y_with_ad_ = matome_.y;
     PictureSlot picture_{matome_.child("dummy")};
     int cat_ = 0;
 };

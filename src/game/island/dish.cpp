@@ -9,7 +9,7 @@ constexpr int prompt_springs_up = 35;
 
 }  // namespace
 
-Dish::Dish(stage::Container& scene) : scene_(scene) {
+Dish::Dish(stage::Container& scene, const IslandPermissions& permissions) : scene_(scene), permissions_(permissions) {
     served_food_.stop_at(no_food);
     thrown_food_.stop_at(no_food);
     for (stage::Clip* clip : {&munching_, &ruined_}) {
@@ -27,8 +27,9 @@ Dish::Dish(stage::Container& scene) : scene_(scene) {
 }
 
 void Dish::_gohan_btn_up() {
-    if (gohanKyoka_) tapped.emit();
-    if (gohanKyoka_ || pro.tut2) show_pressed(false);
+    const bool allowed = permissions_.ask(IslandPermissions::Control::dish);
+    if (allowed) tapped.emit();
+    if (allowed || pro.tut2) show_pressed(false);
 }
 
 void Dish::show_pressed(bool pressed) {

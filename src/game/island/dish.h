@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/uses_main.h"
+#include "game/island/island_permissions.h"
 
 namespace mewcrest {
 
@@ -8,15 +8,15 @@ namespace mewcrest {
 /// until it has been eaten or thrown away.
 class Dish : private UsesMain {
 public:
-    /// Finds its parts among the children of `scene`. It starts empty, refused and without its prompt.
-    explicit Dish(stage::Container& scene);
+    /// Finds its parts among the children of `scene`. It starts empty and without its prompt, and acts when
+    /// `permissions` allow it.
+    Dish(stage::Container& scene, const IslandPermissions& permissions);
 
     /// The dish was tapped while that is allowed.
     stage::Signal<> tapped;
     /// The food has been cleared away, after the cat has left.
     stage::Signal<> cleared;
 
-    void allow(bool allowed) { gohanKyoka_ = allowed; }
     /// Shows the button at rest. During the tutorial it looks pressed until it is first allowed.
     void look_ready() { show_pressed(false); }
 
@@ -47,6 +47,7 @@ private:
     void clear_away();
 
     stage::Container& scene_;
+    const IslandPermissions& permissions_;
     stage::Node& resting_ = scene_.child("esa_dummy_1");
     stage::Node& pressed_ = scene_.child("esa_dummy_2");
     stage::Clip& prompt_ = scene_.child<stage::Clip>("gohan_coll");
@@ -58,7 +59,6 @@ private:
     stage::Clip& munching_ = scene_.child<stage::Clip>("gohan_ks");
     stage::Clip& ruined_ = scene_.child<stage::Clip>("esa_dame");
 
-    bool gohanKyoka_ = false;
     int esa_oboeru_ = 0;
     bool gohanOiteruflag_ = false;
 };

@@ -10,15 +10,14 @@ constexpr int puff_paths = 4;
 
 }  // namespace
 
-Fan::Fan(GameScene& scene, int area, std::function<void()> on_stroke)
-    : scene_(scene), area_(area), on_stroke_(std::move(on_stroke)) {
+Fan::Fan(GameScene& scene, int area, const IslandPermissions& permissions, std::function<void()> on_stroke)
+    : scene_(scene), area_(area), permissions_(permissions), on_stroke_(std::move(on_stroke)) {
     clip_.stop_at(1);
     on_click(clip_, [this] { _aogu(); });
 }
 
-void Fan::set_ready(bool ready) {
-    allow(ready);
-    set_greyed(clip_, !ready);
+void Fan::update_look() {
+    set_greyed(clip_, !permissions_.allows(IslandPermissions::Control::fan));
 }
 
 void Fan::bring_out() {
@@ -41,7 +40,7 @@ void Fan::step() {
 }
 
 void Fan::_aogu() {
-    if (!aoguKyoka_) return refuse();
+    if (!permissions_.ask(IslandPermissions::Control::fan)) return;
     if (seCnt_ >= swing_sound_gap) {
         sound("swing");
         seCnt_ = 0;

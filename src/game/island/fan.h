@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/island/island_permissions.h"
 #include "game/panels/game_scene.h"
 
 namespace mewcrest {
@@ -7,12 +8,11 @@ namespace mewcrest {
 /// The fan (aogu) that wafts the food's smell to the cat: its swing, its sounds and the puffs.
 class Fan : private UsesMain {
 public:
-    /// Takes over the scene's hidden `aogu`. `on_stroke` is called for every tap that is allowed.
-    Fan(GameScene& scene, int area, std::function<void()> on_stroke);
+    /// Takes over the scene's hidden `aogu`. `on_stroke` is called for every tap that `permissions` allow.
+    Fan(GameScene& scene, int area, const IslandPermissions& permissions, std::function<void()> on_stroke);
 
-    void allow(bool allowed) { aoguKyoka_ = allowed; }
-    /// Allows or refuses it, and lets it look the part.
-    void set_ready(bool ready);
+    /// Greys it while it is refused, or lets it look ready.
+    void update_look();
 
     void bring_out();
     void put_away();
@@ -28,10 +28,10 @@ private:
 
     GameScene& scene_;
     const int area_;
+    const IslandPermissions& permissions_;
     std::function<void()> on_stroke_;
     stage::Clip& clip_ = scene_.child<stage::Clip>("aogu");
 
-    bool aoguKyoka_ = false;
     bool out_ = false;
     bool concealed_ = false;
     /// The frames since the last swing was heard.

@@ -11,6 +11,10 @@ gohanTabeta::gohanTabeta(const CatRecord& cat, std::function<void()> on_back)
     child<stage::Container>("_main.tabeta_matome.portrait").add_symbol("neko_" + std::to_string(cat.no));
     note_.visible = false;
     note_.stop();
+    ad.layout.frames(child<stage::Clip>("_main.card"), 1, 2)
+        .height(counter_, 250, 306)
+        .height(back_btn_, 439, AdLayout::as_drawn)
+        .shown_with_ad(child("_main.tabeta_koukokuura"));
 
     on_frame(frames.open, [this] { ad.start(); });
     on_answer(back_btn_, [this, on_back = std::move(on_back)] {
@@ -27,16 +31,14 @@ void gohanTabeta::show(const Figures& figures) {
     sukinamonoRep_.replace({{"AAAA", MyUtil::Han2Zen(figures.bonus)}});
     show_fondness(figures.fondness);
     back_btn_.visible = pro.tutEnd;
-    _start();
+    ad.decide();
     open();
 }
 
-void gohanTabeta::_start() {
-    const bool with_ad = ad.decide();
-    child<stage::Clip>("_main.card").stop_at(with_ad ? 1 : 2);
-    child("_main.tabeta_koukokuura").visible = with_ad;
-    counter_.y = with_ad ? 250 : 306;
-    if (with_ad) back_btn_.y = 439;
+stage::Point gohanTabeta::over_counter() const {
+    /// From the counter's height in the popup to the heart's among the popups.
+    constexpr double counter_to_heart = 226.9;
+    return {367, counter_.y + counter_to_heart};
 }
 
 void gohanTabeta::show_gain(int gain) {

@@ -26,11 +26,12 @@ public:
 
     /// Lays the note about the tutorial's bonus over the result. Answering it brings out the back button.
     void show_tutorial_note();
+    /// Where a heart rises over the fondness counter, among the scene's popups.
+    stage::Point over_counter() const;
 
     PopupAd ad{main.ad_feed2, child("_main.ad1")};
 
 private:
-    void _start();
     void tut_keikoku_back();
 
     const CatRecord& cat_;

@@ -14,9 +14,16 @@ std::array<stage::Node*, 4> buttons_of(const GameScene& scene) {
 
 }  // namespace
 
-IslandControls::IslandControls(GameScene& scene, const Dish& dish) : scene_(scene), dish_(dish) {
-    on_click(scene.hedder.settei_btn, [this] { menuKyoka_ ? scene_.open_settings() : refuse(); });
-    on_click(scene.hedder.osusume_btn, [this] { menuKyoka_ ? scene_.open_app_wall() : refuse(); });
+using Control = IslandPermissions::Control;
+
+IslandControls::IslandControls(GameScene& scene, const IslandPermissions& permissions, const Dish& dish)
+    : scene_(scene), permissions_(permissions), dish_(dish) {
+    on_click(scene.hedder.settei_btn, [this] {
+        if (permissions_.ask(Control::menus)) scene_.open_settings();
+    });
+    on_click(scene.hedder.osusume_btn, [this] {
+        if (permissions_.ask(Control::menus)) scene_.open_app_wall();
+    });
     on_click(scene.hudder.album_btn, [this] { _album_btn(); });
     on_click(scene.hudder.back_btn(), [this] { _back_btn(); });
     for (stage::Node* button : buttons_of(scene_)) set_greyed(*button, true);
@@ -26,18 +33,16 @@ void IslandControls::light_up() {
     for (stage::Node* button : buttons_of(scene_)) set_greyed(*button, false);
 }
 
-void IslandControls::show_way_back() {
-    allow_leaving(true);
+void IslandControls::light_up_way_back() {
     set_greyed(scene_.hudder.back_btn(), false);
 }
 
-void IslandControls::set_shopping(bool shopping) {
-    shopping_ = shopping;
-    set_greyed(scene_.hudder.album_btn, shopping || !menuKyoka_);
+void IslandControls::update_notebook_look() {
+    set_greyed(scene_.hudder.album_btn, !permissions_.allows(Control::notebook));
 }
 
 void IslandControls::syousai_dasu() {
-    if (syousaiKyoka_) scene_.first_use(syousai_pop_, notebook).re_set();
+    if (permissions_.ask(Control::cat)) scene_.first_use(syousai_pop_, notebook).re_set();
 }
 
 void IslandControls::setumei_tukuru() {
@@ -55,11 +60,11 @@ bool IslandControls::holding_cat() const {
 }
 
 void IslandControls::_album_btn() {
-    if (menuKyoka_) shopping_ ? refuse() : notebook.open();
+    if (permissions_.ask(Control::notebook)) notebook.open();
 }
 
 void IslandControls::_back_btn() {
-    if (!mapKyoka_) return refuse();
+    if (!permissions_.ask(Control::way_back)) return;
     if (setumei_ != nullptr) setumei_->dismiss();
     if (pro.tut7) pro.tut8 = true;
     if (!dish_.holds_food()) return go_to_map();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/island/island_permissions.h"
 #include "game/notebook/notebook_host.h"
 
 namespace mewcrest {
@@ -9,28 +10,24 @@ class mapKeikoku;
 class setumeiM;
 class syousaiPop_direct;
 
-/// The buttons of an island area's header and footer, the tap on its cat, and what they open. All of them start
-/// out refused ("kyoka" is permission).
+/// The buttons of an island area's header and footer, the tap on its cat, and what they open, each when the
+/// permissions allow it. They start out greyed.
 class IslandControls : private UsesMain {
 private:
     GameScene& scene_;
 
 public:
-    IslandControls(GameScene& scene, const Dish& dish);
+    IslandControls(GameScene& scene, const IslandPermissions& permissions, const Dish& dish);
 
     NotebookHost notebook{scene_, {.closes_only_when_standing = true}};
 
     /// Lets the four buttons look usable, which they may not be yet.
     void light_up();
-    /// The settings, the recommended apps and the notebook. They are never refused again.
-    void allow_menus() { menuKyoka_ = true; }
-    void allow_leaving(bool allowed) { mapKyoka_ = allowed; }
-    void allow_details(bool allowed) { syousaiKyoka_ = allowed; }
-    /// The way back alone, lit up: the tutorial's last step.
-    void show_way_back();
+    /// Lights up the way back alone: the tutorial's last step.
+    void light_up_way_back();
+    /// Greys the notebook's button while it is refused, as it is while the food shop is open.
+    void update_notebook_look();
 
-    /// The notebook is greyed and refused while the food shop is open.
-    void set_shopping(bool shopping);
     /// Opens the visiting cat's detail (syousai) page, if that is allowed.
     void syousai_dasu();
     /// Shows the note that explains (setumei) the island, once, until the back button. No visit asks for it at present.
@@ -46,15 +43,11 @@ private:
     void _back_btn();
     void go_to_map() const;
 
+    const IslandPermissions& permissions_;
     const Dish& dish_;
     mapKeikoku* map_keikoku_ = nullptr;
     setumeiM* setumei_ = nullptr;
     syousaiPop_direct* syousai_pop_ = nullptr;
-
-    bool menuKyoka_ = false;
-    bool mapKyoka_ = false;
-    bool syousaiKyoka_ = false;
-    bool shopping_ = false;
 };
 
 }  // namespace mewcrest

@@ -21,6 +21,8 @@ enum Page {
     go_back = 13,
 };
 
+using Moment = IslandPermissions::Moment;
+
 constexpr int first_food = 1;
 constexpr int starting_money = 1000;
 constexpr int money_after_food = 900;
@@ -45,7 +47,7 @@ bool IslandTutorial::resume() {
         set_money(money_after_food);
         pro.tut = pro.tut2 = true;
         visit_.resume_with_food(first_food);
-        visit_.fan.set_ready(false);
+        visit_.fan.update_look();
         tut_pop_.open(food_unnoticed);
     } else if (record.tutSave4) {
         pro.tut = pro.tut2 = pro.tut4 = pro.tut5 = true;
@@ -96,7 +98,7 @@ void IslandTutorial::fanned() {
 }
 
 void IslandTutorial::cat_noticed_food() {
-    visit_.fan.set_ready(false);
+    visit_.fan.update_look();
     until_interest_page_.start(main.seconds(2));
 }
 
@@ -110,22 +112,28 @@ void IslandTutorial::_serihu_exit_btn(int page) {
         case new_cat: visit_.discover(); break;
         case tap_the_dish:
             tut_yubi_.point(in_field({438.75, 648.95}));
-            scene_.dish.allow(true);
+            scene_.permissions.reach(Moment::dish_shown);
             scene_.dish.look_ready();
             break;
         case tap_the_fan:
             tut_yubi_.point(in_field({438.75, 698.95}));
-            visit_.fan.set_ready(true);
+            show_fan();
             break;
-        case keep_fanning: visit_.fan.set_ready(true); break;
+        case keep_fanning: show_fan(); break;
         case first_meal: pro.tut6 = true; break;
         case go_back:
             tut_yubi_.point({498.25, 740.5 + main.margin()}, 0, true);
-            scene_.controls.show_way_back();
+            scene_.permissions.reach(Moment::way_back_shown);
+            scene_.controls.light_up_way_back();
             break;
         default: break;
     }
     sound("popOn");
+}
+
+void IslandTutorial::show_fan() {
+    scene_.permissions.reach(Moment::fan_shown);
+    visit_.fan.update_look();
 }
 
 stage::Point IslandTutorial::in_field(stage::Point point) const {
@@ -156,9 +164,8 @@ void IslandTutorial::tutHosei(Frames count) {
         result.show_tutorial_note();
     } else if (count < counter_filled && count % heart_time == 0) {
         const stage::Point over_gain{249.55, 359.2};
-        const stage::Point over_counter{367, result.ad.wanted() ? 476.9 : 532.9};
         stage::Clip& heart = scene_.popups().add_symbol("heart_" + std::to_string(main.random(1, 2)) + "_1",
-                                                        count < gain_filled ? over_gain : over_counter);
+                                                        count < gain_filled ? over_gain : result.over_counter());
         heart.remove_at_end();
     }
 }

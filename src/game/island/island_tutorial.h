@@ -30,6 +30,8 @@ public:
 
 private:
     void _serihu_exit_btn(int page);
+    /// Allows the fan, and lets it look ready.
+    void show_fan();
     void await_result();
     /// One frame of the top-up (hosei) that fills the first cat's fondness.
     void tutHosei(Frames count);

@@ -97,9 +97,8 @@ void Meal::tabeta_back() {
     scene_.camera.show_viewfinder(true);
     if (reveal(cat_.record().gohan, serving_.food)) scene_.note(memoPop::Kind::food, serving_.food);
 
-    if (!pro.tutEnd) return;
-    if (!natuiteru_) scene_.controls.allow_leaving(true);
-    if (!serving_.kirai) scene_.dish.forget_food();
+    if (!natuiteru_) scene_.permissions.reach(IslandPermissions::Moment::result_closed);
+    if (pro.tutEnd && !serving_.kirai) scene_.dish.forget_food();
 }
 
 void Meal::after_result() {

@@ -25,7 +25,7 @@ public:
 
     /// The name button hides it at once, and calls `on_name`.
     explicit tourokuPop(std::function<void()> on_name)
-        : CatCardPop("tourokuPop", frames, "touroku", "を手帳に登録したよ！") {
+        : CatCardPop("tourokuPop", frames, "touroku", "を手帳に登録したよ！", 200.7) {
         on_frame(frames.open, [this] { stamp_.play_from(1); });
         on_answer(body_.child("coll_name"), [this, on_name = std::move(on_name)] {
             sound("click");
@@ -39,7 +39,7 @@ public:
         neko_name_.set_text("名前：" + pro.neko[cat].name);
         neko_seikaku_.set_text("性格：" + pro.neko[cat].seikaku);
         stamp_.stop_at(1);
-        present(cat, 200.7);
+        present(cat);
     }
 
 private:
@@ -55,6 +55,10 @@ public:
 
     explicit kakunin(std::function<void()> on_close) : Popup("kakunin", frames, {319.6, 433.4}) {
         name = "kakunin_pop";
+        ad_.layout.frames(child<stage::Clip>("card"), 1, 2)
+            .height(matome_, AdLayout::as_drawn, -79.75)
+            .height(back_btn_, 143.2, 108.2)
+            .shown_with_ad(child("name_koukokuura"));
         on_click(back_btn_, [this, on_close = std::move(on_close)] {
             sound("popOff");
             dismiss();
@@ -64,11 +68,7 @@ public:
     }
 
     void show(int cat) {
-        const bool with_ad = ad_.decide();
-        card_.stop_at(with_ad ? 1 : 2);
-        matome_.y = with_ad ? y_with_ad_ : -79.75;
-        back_btn_.y = with_ad ? 143.2 : 108.2;
-        ad_backing_.visible = with_ad;
+        ad_.decide();
         tuketa_name_.set_text(pro.neko[cat].name);
         picture_.show(main.bitmapDataMaster.getNekoBitMapData(cat));
         open();
@@ -76,12 +76,9 @@ public:
     void _start_adFeed() { ad_.start(); }
 
 private:
-    stage::Clip& card_ = child<stage::Clip>("card");
     stage::Clip& matome_ = child<stage::Clip>("name_matome");
     stage::TextField& tuketa_name_ = matome_.child<stage::TextField>("tuketa_name");
     stage::Node& back_btn_ = child("back_btn");
-    stage::Node& ad_backing_ = child("name_koukokuura");
-    const double y_with_ad_ = matome_.y;
     PictureSlot picture_{matome_.child("dummy")};
     PopupAd ad_{main.ad_feed4, child("ad1")};
 };

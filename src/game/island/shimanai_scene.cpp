@@ -89,14 +89,9 @@ void ShimanaiScene::greeting_over() {
     if (visit_) {
         visit_->greeting_over();
     } else if (pro.tutEnd) {
-        open_up();
+        permissions.reach(IslandPermissions::Moment::nobody_here);
+        controls.light_up();
     }
-}
-
-void ShimanaiScene::open_up() {
-    controls.light_up();
-    controls.allow_menus();
-    controls.allow_leaving(true);
 }
 
 void ShimanaiScene::note(memoPop::Kind kind, int no) {

@@ -20,15 +20,14 @@ public:
     /// The area's number.
     const int stageNo = pro.erabareta;
     NekoManager& move_erea = child<NekoManager>("move_erea");
-    Dish dish{*this};
-    IslandControls controls{*this, dish};
+    IslandPermissions permissions{!pro.tutEnd};
+    Dish dish{*this, permissions};
+    IslandControls controls{*this, permissions, dish};
     Camera camera{*this, camera_rules()};
 
     void _start() override;
     void play_loop() override;
 
-    /// Lights up and allows the header's and the footer's buttons.
-    void open_up();
     /// Shows what has been found out about the cat, just above the footer.
     void note(memoPop::Kind kind, int no);
 

@@ -8,6 +8,8 @@
 namespace mewcrest {
 namespace {
 
+using Moment = IslandPermissions::Moment;
+
 /// How far to either side of the eating cat its hearts rise.
 constexpr double heart_offset = 40;
 
@@ -19,7 +21,7 @@ Visit::Visit(ShimanaiScene& scene, int no)
           no, IslandNeko::way_through(scene.move_erea, scene.stageNo, scene.start_shift()),
           static_cast<Watcher&>(*this))),
       status(scene.add_to_world(std::make_shared<nekoHidariue>(cat.record()))),
-      fan(scene, scene.stageNo,
+      fan(scene, scene.stageNo, scene.permissions,
           [this] {
               cat.fanned();
               if (tutorial_) tutorial_->fanned();
@@ -69,7 +71,8 @@ void Visit::step_cat() {
 
 void Visit::step() {
     Camera& camera = scene_.camera;
-    camera.set_enabled(pro.tutEnd && acquainted_ && !is_open(gohan_pop_) && (camera.photo_mode() || !showing_result()));
+    camera.set_enabled(scene_.permissions.allows(IslandPermissions::Control::camera) && !is_open(gohan_pop_) &&
+                       (camera.photo_mode() || !showing_result()));
 
     if (gohan_pop_ != nullptr) gohan_pop_->play_loop();
     meal.step();
@@ -113,10 +116,8 @@ void Visit::cat_named() {
 }
 
 void Visit::allow_everything() {
-    scene_.open_up();
-    scene_.controls.allow_details(true);
-    scene_.dish.allow(true);
-    fan.allow(true);
+    scene_.permissions.reach(Moment::acquainted);
+    scene_.controls.light_up();
 }
 
 void Visit::resume_naming() {
@@ -151,13 +152,18 @@ void Visit::open_shop() {
         }
     }
     gohan_pop_->show();
-    scene_.controls.set_shopping(true);
+    set_shopping(true);
     scene_.dish.show_prompt(false);
     if (tutorial_) tutorial_->shop_opened();
 }
 
+void Visit::set_shopping(bool shopping) {
+    scene_.permissions.set_shopping(shopping);
+    scene_.controls.update_notebook_look();
+}
+
 void Visit::shop_closed() {
-    scene_.controls.set_shopping(false);
+    set_shopping(false);
     scene_.dish.repeat_prompt();
 }
 
@@ -166,9 +172,9 @@ void Visit::_gohanOku(int food) {
     --pro.mono[food_row][food];
     ++pro.esaNum;
     scene_.dish.set_out(food);
-    scene_.dish.allow(pro.tutEnd);
+    scene_.permissions.reach(Moment::food_set_out);
     fan.bring_out();
-    fan.set_ready(pro.tutEnd);
+    fan.update_look();
 }
 
 void Visit::photo_mode_changed(bool on) {
@@ -180,6 +186,7 @@ void Visit::photo_mode_changed(bool on) {
 
 void Visit::cat_noticed_food() {
     scene_.hukidasi_dasu(cat.record().name + "が興味を示した");
+    scene_.permissions.reach(Moment::cat_noticed_food);
     if (tutorial_) tutorial_->cat_noticed_food();
 }
 
@@ -190,7 +197,7 @@ void Visit::cat_grew_restless() {
 void Visit::cat_ran_off() {
     say_goodbye();
     totyu_nigeta_ = true;
-    fan.allow(false);
+    scene_.permissions.reach(Moment::cat_ran_off);
     ++pro.mono[food_row][serving_.food];
     pro.nige_update(scene_.stageNo);
 }
@@ -200,9 +207,7 @@ void Visit::cat_began_eating() {
     pro.nige_update(scene_.stageNo);
     pro.nekoWord_now[cat.myNumber][serving_.food] = 1;
     scene_.hukidasi_dasu(pro.tables.nekoWord[cat.myNumber][serving_.food]);
-    scene_.controls.allow_details(false);
-    scene_.controls.allow_leaving(false);
-    fan.allow(false);
+    scene_.permissions.reach(Moment::cat_began_eating);
     fan.put_away();
 }
 
@@ -237,11 +242,12 @@ void Visit::cat_set_off() {
     scene_.raise_open_popups();
     scene_.camera.raise_viewfinder();
     scene_.dish.forget_food();
-    if (pro.tutEnd) scene_.controls.allow_leaving(true);
+    scene_.permissions.reach(Moment::cat_set_off);
 }
 
 void Visit::cat_has_gone() {
     acquainted_ = false;
+    scene_.permissions.reach(Moment::cat_gone);
     if (tutorial_) tutorial_->tutLast();
     if (status.visible) status.slide_out();
     if (serving_.kirai && !std::exchange(pro.kiraiFlag, true)) scene_.add_popup<kiraiPop>().open();

@@ -48,9 +48,11 @@ private:
     void count_encounter();
     void reveal_territory();
     void cat_named();
+    /// Grants every control, and lights up the header's and the footer's buttons.
     void allow_everything();
 
     void open_shop();
+    void set_shopping(bool shopping);
     void shop_closed();
     /// Sets out (oku) the food that was bought.
     void _gohanOku(int food);

@@ -7,6 +7,10 @@ simain_popup::simain_popup(std::string description, std::function<void(int area)
     : Popup("simain_popup", frames, {-100, -100}),
       description_(body_.child<stage::TextField>("setumei"), std::move(description)) {
     name = "simain_pop";
+    ad_.layout.height(body_, AdLayout::as_drawn, 178.4)
+        .height(back_btn_, 378, 334)
+        .height(next_btn_, 378, 334)
+        .shown_with_ad(child("sima_main.simain_koukokuura"));
     on_answer(next_btn_, [this, on_next = std::move(on_next)] {
         sound("modoru");
         on_next(area_);
@@ -28,16 +32,9 @@ void simain_popup::show(int area) {
     heading_.set_text(pro.tables.erea_nameArr[area]);
     stage_icon_.stop_at(area);
     set_greyed(back_btn_, !pro.tutEnd);
-    lay_out();
+    ad_.decide();
     sound("popOn");
     open();
-}
-
-void simain_popup::lay_out() {
-    const bool with_ad = ad_.decide();
-    body_.y = with_ad ? body_y_with_ad_ : 178.4;
-    back_btn_.y = next_btn_.y = with_ad ? 378 : 334;
-    ad_backing_.visible = with_ad;
 }
 
 osirasePop::osirasePop(int typeNo, int monoNo) : Popup("osirasePop", frames, {-60, 36.8}) {
@@ -49,6 +46,12 @@ osirasePop::osirasePop(int typeNo, int monoNo) : Popup("osirasePop", frames, {-6
     body_.child<stage::Clip>("omotya_gohan").stop_at(typeNo == food_row ? frames_before_foods + monoNo : monoNo);
     TextReplace(body_.child<stage::TextField>("setumei")).replace({{"AAAAA", item}});
 
+    ad_.layout.frames(child<stage::Clip>("_main.card"), 1, 2)
+        .height(body_, AdLayout::as_drawn, 280)
+        .height(back_btn_, 637.35, 568)
+        .shown_with_ad(child("_main.osirase_koukokuura"))
+        .shown_without_ad(child("_main.sousyoku1"))
+        .shown_without_ad(child("_main.sousyoku2"));
     on_frame(frames.open, [this] { ad_.start(); });
     on_click(body_.child("twitter_btn"), [this, item] { main.share(item + "を入荷したよ！"); });
     on_answer(back_btn_, [this] {
@@ -58,12 +61,7 @@ osirasePop::osirasePop(int typeNo, int monoNo) : Popup("osirasePop", frames, {-6
 }
 
 void osirasePop::_start() {
-    const bool with_ad = ad_.decide();
-    if (!with_ad) body_.y = 280;
-    back_btn_.y = with_ad ? 637.35 : 568;
-    child<stage::Clip>("_main.card").stop_at(with_ad ? 1 : 2);
-    child("_main.osirase_koukokuura").visible = with_ad;
-    child("_main.sousyoku1").visible = child("_main.sousyoku2").visible = !with_ad;
+    ad_.decide();
     open();
 }
 

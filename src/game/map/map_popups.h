@@ -22,15 +22,11 @@ public:
     void stop_ad() { ad_.stop(); }
 
 private:
-    void lay_out();
-
     stage::Clip& body_ = child<stage::Clip>("sima_main.simain_matome");
     stage::Clip& stage_icon_ = body_.child<stage::Clip>("stage_icon");
     stage::TextField& heading_ = body_.child<stage::TextField>("heading.label");
-    stage::Node& ad_backing_ = child("sima_main.simain_koukokuura");
     stage::Node& back_btn_ = child("sima_main.back_btn");
     stage::Node& next_btn_ = child("sima_main.next_btn");
-    const double body_y_with_ad_ = body_.y;
     TextReplace description_;
     PopupAd ad_{main.ad_feed, child("sima_main.ad1")};
     int area_ = 0;

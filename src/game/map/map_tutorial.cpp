@@ -45,7 +45,8 @@ void MapTutorial::show_pages() {
         sound("popOff");
     };
     auto& pages = scene_.add_popup<tutPop>(on_close);
-    if (main.adManager.sinsaCheck()) pages.child("_main").y += room_for_banner;
+    stage::Node& body = pages.child("_main");
+    AdLayout().height(body, body.y + room_for_banner, AdLayout::as_drawn).pick();
     pages.open(1);
 }
 

@@ -6,6 +6,11 @@ hirobainPop::hirobainPop(Question question, std::function<void()> on_yes, std::f
     : Popup("hirobainPop", frames, {133.9, -61.55}) {
     name = "hirobain_pop";
     midasi_.stop_at(static_cast<int>(question));
+    ad_.layout.frames(child<stage::Clip>("hiroba_in.card"), 1, 2)
+        .height(midasi_, AdLayout::as_drawn, 84.5)
+        .height(yes_, 404.3, 378.3)
+        .height(no_, 404.3, 378.3)
+        .shown_with_ad(child("hiroba_in.hiroba_koukokuura"));
     on_frame(frames.open, [this] { ad_.start(); });
     on_answer(yes_, [this, on_yes = std::move(on_yes)] {
         sound("modoru");
@@ -21,11 +26,7 @@ hirobainPop::hirobainPop(Question question, std::function<void()> on_yes, std::f
 }
 
 void hirobainPop::ask() {
-    const bool with_ad = ad_.decide();
-    midasi_.y = with_ad ? headline_y_with_ad_ : 84.5;
-    yes_.y = no_.y = with_ad ? 404.3 : 378.3;
-    ad_backing_.visible = with_ad;
-    card_.stop_at(with_ad ? 1 : 2);
+    ad_.decide();
     sound("popOn");
     open();
 }

@@ -21,9 +21,6 @@ private:
     stage::Clip& midasi_ = child<stage::Clip>("hiroba_in.midasi");
     stage::Node& yes_ = child("hiroba_in.yes_btn");
     stage::Node& no_ = child("hiroba_in.no_btn");
-    stage::Node& ad_backing_ = child("hiroba_in.hiroba_koukokuura");
-    stage::Clip& card_ = child<stage::Clip>("hiroba_in.card");
-    const double headline_y_with_ad_ = midasi_.y;
     PopupAd ad_{main.ad_rectan_300, child("ad1")};
 };
 

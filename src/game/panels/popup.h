@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/uses_main.h"
 
 namespace mewcrest {
@@ -46,13 +49,52 @@ inline bool is_open(const Popup* popup) {
     return popup != nullptr && popup->is_open();
 }
 
-/// A popup's ad. Whether there is one is decided at each opening, so the layout never changes under the player.
+/// The two layouts of a popup, one with room for an ad and one without: the frame that each of its clips shows,
+/// where its parts stand and which of them show. Where a layout names no height for a part, the part stands where
+/// it was drawn.
+class AdLayout : private UsesMain {
+public:
+    static constexpr std::nullopt_t as_drawn = std::nullopt;
+
+    AdLayout& frames(stage::Clip& clip, int with_ad, int without_ad);
+    AdLayout& height(stage::Node& node, std::optional<double> with_ad, std::optional<double> without_ad);
+    AdLayout& shown_with_ad(stage::Node& node);
+    AdLayout& shown_without_ad(stage::Node& node);
+
+    /// Asks whether ads have been loading, lays the parts out for the answer, and returns it.
+    bool pick();
+    void apply(bool with_ad) const;
+
+private:
+    struct Frames {
+        stage::Clip* clip;
+        int with_ad, without_ad;
+    };
+    struct Height {
+        stage::Node* node;
+        double with_ad, without_ad;
+    };
+    struct Shown {
+        stage::Node* node;
+        bool with_ad;
+    };
+
+    std::vector<Frames> frames_;
+    std::vector<Height> heights_;
+    std::vector<Shown> shown_;
+};
+
+/// A popup's ad, and the popup's layouts for it. Whether there is one is decided at each opening, so the layout never
+/// changes under the player.
 class PopupAd : private UsesMain {
 public:
     PopupAd(Ad& slot, stage::Node& placeholder) : slot_(slot), placeholder_(placeholder) {}
 
-    /// Asks whether ads have been loading, and keeps the answer.
-    bool decide() { return wanted_ = main.adManager.sinsaCheck(); }
+    /// The popup describes its two layouts here once, when it is made.
+    AdLayout layout;
+
+    /// Asks whether ads have been loading, keeps the answer and lays the popup out for it.
+    bool decide() { return wanted_ = layout.pick(); }
     bool wanted() const { return wanted_; }
 
     /// Shows the ad over its placeholder, if it is wanted and the popup's scene is not being left.

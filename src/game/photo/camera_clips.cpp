@@ -12,17 +12,6 @@ namespace {
 constexpr double drag_distance = 10;
 constexpr double drag_delay = 50;
 
-/// The card behind a new photo, and the heights of what stands on it.
-struct Layout {
-    int card_frame;
-    double photo;
-    double sentence;
-    double ad_backing;
-    double buttons;
-};
-constexpr Layout ad_layout{.card_frame = 1, .photo = -210, .sentence = 318.25, .ad_backing = 399, .buttons = 536.4};
-constexpr Layout plain_layout{.card_frame = 2, .photo = -170, .sentence = 358.25, .ad_backing = 439, .buttons = 439.55};
-
 }  // namespace
 
 camera_no_waku::camera_no_waku(std::function<void()> on_tap) : GameClip("camera_no_waku"), on_tap_(std::move(on_tap)) {
@@ -57,6 +46,13 @@ void camera_no_waku::_satuei_mc_up() const {
 syasin_touroku::syasin_touroku(std::string share_prefix, double keep_delay)
     : Popup("syasin_touroku", frames, {-100, -100}), share_prefix_(std::move(share_prefix)), keep_delay_(keep_delay) {
     name = "syasin_pop";
+    // The card behind the photo, and what stands on it.
+    ad_.layout.frames(card_, 1, 2)
+        .height(holder_, -210, -170)
+        .height(bunsyo_, 318.25, 358.25)
+        .height(ad_backing_, 399, 439)
+        .shown_with_ad(ad_backing_);
+    for (stage::Node* button : {&keep_, &discard_, &back_, &share_}) ad_.layout.height(*button, 536.4, 439.55);
     on_frame(frames.open, [this] { _start_adFeed(); });
     on_answer(keep_, [this] { _syasin_hozon(); });
     on_answer(discard_, [this] { _suteru_back(); });
@@ -74,18 +70,8 @@ void syasin_touroku::prepare(int cat, int serial, std::string_view caption) {
 
 void syasin_touroku::_start() {
     body_.stop_at(asking_page);
-    lay_out(ad_.decide());
+    ad_.decide();
     open();
-}
-
-void syasin_touroku::lay_out(bool with_ad) {
-    const Layout& layout = with_ad ? ad_layout : plain_layout;
-    card_.stop_at(layout.card_frame);
-    holder_.y = layout.photo;
-    bunsyo_.y = layout.sentence;
-    for (stage::Node* button : {&keep_, &discard_, &back_, &share_}) button->y = layout.buttons;
-    ad_backing_.y = layout.ad_backing;
-    ad_backing_.visible = with_ad;
 }
 
 void syasin_touroku::set_covered(bool covered) {
@@ -105,7 +91,7 @@ void syasin_touroku::_syasin_hozon() {
     bunsyo_.set_text("保存しました！");
     _stop_adFeed();
     // The saved page has no ad, so it closes up rather than keep an empty place for one.
-    lay_out(false);
+    ad_.layout.apply(false);
     sound("click");
 }
 

@@ -44,8 +44,6 @@ private:
     static constexpr int asking_page = 1;
     static constexpr int saved_page = 2;
 
-    /// Places the card, photo, sentence and buttons for a page with an ad or without one.
-    void lay_out(bool with_ad);
     void _start_adFeed();
     void _stop_adFeed() { ad_.stop(); }
     /// Keep (hozon) and discard (suteru), and then the saved page's two buttons.

@@ -6,13 +6,13 @@ ShopDialog::ShopDialog(stage::Clip& dialog, std::string_view body, std::string_v
     : body(dialog.child<stage::Container>("sheet").child<stage::Container>(body)),
       yes_btn(dialog.child<stage::Container>("sheet").child<stage::Clip>(yes)),
       no_btn(dialog.child("sheet.no_btn")),
-      dialog_(dialog),
-      sheet_(dialog.child<stage::Clip>("sheet")) {
+      dialog_(dialog) {
     dialog_.visible = false;
+    ad_.layout.frames(dialog.child<stage::Clip>("sheet"), 1, 2);
 }
 
 void ShopDialog::lay_out() {
-    sheet_.stop_at(ad_.decide() ? 1 : 2);
+    ad_.decide();
 }
 
 void ShopDialog::show(int picture, std::string_view name, const Tables::Lines& description) {

@@ -26,7 +26,6 @@ public:
 
 private:
     stage::Clip& dialog_;
-    stage::Clip& sheet_;
     stage::Clip& syouhin_ = body.child<stage::Clip>("syouhin");
     stage::TextField& sina_name_ = body.child<stage::TextField>("sina_name");
     TextReplace profRep_{body.child<stage::TextField>("shop_prof")};
