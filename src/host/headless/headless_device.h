@@ -43,6 +43,8 @@ public:
 
     std::vector<std::string> styles() const override;
     void subscribe(Handlers handlers) override;
+    /// A phone asks, whether or not it has remote push; the desktop that a "Linux" maker stands for doesn't.
+    bool shows_permission_prompt() const override { return is_ios() || is_android(); }
 
     bool has_sheet() const override { return is_ios(); }
     void open_sheet(const platform::Post& post, std::function<void()> on_closed) override;
@@ -50,6 +52,7 @@ public:
 
 private:
     bool is_ios() const { return facts_.maker.find("iOS") != std::string::npos; }
+    bool is_android() const { return facts_.maker.find("Android") != std::string::npos; }
     void log_share(const platform::Post& post, const std::string& route);
 
     platform::DeviceFacts facts_;
