@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "desktop/process.h"
 
@@ -18,6 +19,18 @@ public:
     static std::uint32_t pixel(const std::string& window, int x, int y);
     /// Paints one pixel behind the back of the window's owner. It stays until the owner repaints it.
     static void scribble(const std::string& window, int x, int y, std::uint32_t color);
+
+    /// The first picture of the icon that a window offers the task bar: 0xAARRGGBB, row by row.
+    struct Icon {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+
+        std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
+    };
+    static std::optional<Icon> icon(const std::string& window);
+    /// The name and the class by which the desktop knows a window.
+    static std::pair<std::string, std::string> window_class(const std::string& window);
 
 private:
     ScratchFolder home_;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "host/paint/icon.h"
+
 namespace host {
 namespace {
 
 /// In milliseconds. Notifications and requests are looked at this often while there are no frames.
 constexpr double longest_sleep = 500;
+/// The desktop scales it to the task bar and the window switcher.
+constexpr int window_icon_side = 64;
 
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, const Options& options)
     : folder_(options.data),
-      window_(title, options.screen),
+      window_(title, options.screen, draw_icon(painter_, window_icon_side)),
       device_(window_, options.screen),
       display_(window_, painter_, stage::visible_area(options.screen)),
       share_(browser_, options.compose_page, options.data / "shared"),

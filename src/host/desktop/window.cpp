@@ -30,11 +30,32 @@ Size fitted_to_desktop(Size size) {
     return {static_cast<int>(std::lround(size.width * scale)), static_cast<int>(std::lround(size.height * scale))};
 }
 
-SDL_Window* open_window(const std::string& title, Size size) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+/// SDL wants the alpha apart from the colours.
+std::vector<std::uint32_t> straight_alpha(const Image& image) {
+    std::vector<std::uint32_t> pixels(image.pixels);
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24U;
+        if (alpha == 0 || alpha == 0xFF) continue;
+        const auto channel = [&](unsigned shift) { return (((pixel >> shift) & 0xFFU) * 0xFF + alpha / 2) / alpha; };
+        pixel = (alpha << 24U) | (channel(16) << 16U) | (channel(8) << 8U) | channel(0);
+    }
+    return pixels;
+}
+
+SDL_Window* open_window(const std::string& title, Size size, const Image& icon) {
+    // Hidden until it has its icon, so that the desktop never shows it without one.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallest_side, smallest_side);
+
+    std::vector<std::uint32_t> pixels = straight_alpha(icon);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size.width, icon.size.height, 32,
+                                                              4 * icon.size.width, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+    SDL_ShowWindow(window);
     return window;
 }
 
@@ -81,6 +102,9 @@ Window::Video::Video() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 
+    // The desktop groups the window with the game's menu entry by this name.
+    setenv("SDL_VIDEO_X11_WMCLASS", MEWCREST_APP_ID, 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", MEWCREST_APP_ID, 1);
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -100,8 +124,8 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size size)
-    : window_(open_window(title, fitted_to_desktop(size)), SDL_DestroyWindow) {}
+Window::Window(const std::string& title, Size size, const Image& icon)
+    : window_(open_window(title, fitted_to_desktop(size), icon), SDL_DestroyWindow) {}
 
 Size Window::pixels() const {
     const SDL_Surface* surface = surface_of(window_.get());
