@@ -92,11 +92,15 @@ TEST(Launch, AnInstalledGameIsInTheMenuWithItsIconAndItsDescription) {
     // The window has its icon as soon as the desktop shows it, and the desktop finds its entry by its class.
     Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data"});
     const std::string window = VirtualDesktop::find_window();
-    const std::optional<VirtualDesktop::Icon> icon = VirtualDesktop::icon(window);
-    ASSERT_TRUE(icon) << game.errors();
-    EXPECT_EQ(std::pair(icon->width, icon->height), std::pair(64, 64));
-    EXPECT_EQ(icon->at(0, 0) >> 24U, 0U) << "a rounded corner";
-    EXPECT_EQ(icon->at(32, 32) >> 24U, 0xFFU);
+    const std::vector<VirtualDesktop::Icon> icons = VirtualDesktop::icons(window);
+    std::vector<int> sides;
+    for (const VirtualDesktop::Icon& icon : icons) {
+        sides.push_back(icon.width);
+        EXPECT_EQ(icon.height, icon.width);
+        EXPECT_EQ(icon.at(0, 0) >> 24U, 0U) << "the small head and the tile leave the corner clear";
+        EXPECT_EQ(icon.at(icon.width / 2, icon.height / 2) >> 24U, 0xFFU);
+    }
+    EXPECT_THAT(sides, testing::IsSupersetOf({16, 32, 64})) << game.errors();
     EXPECT_EQ(VirtualDesktop::window_class(window), std::pair(id, id));
     EXPECT_THAT(lines, HasSubstr("\nStartupWMClass=" + id + "\n"));
     VirtualDesktop::run({"wmctrl", "-ic", window});

@@ -60,7 +60,7 @@ void VirtualDesktop::scribble(const std::string& window, int x, int y, std::uint
     XDrawPoint(display.get(), id_of(window), pen, x, y);
 }
 
-std::optional<VirtualDesktop::Icon> VirtualDesktop::icon(const std::string& window) {
+std::vector<VirtualDesktop::Icon> VirtualDesktop::icons(const std::string& window) {
     const auto display = connect();
     Atom type = None;
     int format = 0;
@@ -71,17 +71,20 @@ std::optional<VirtualDesktop::Icon> VirtualDesktop::icon(const std::string& wind
     if (XGetWindowProperty(display.get(), id_of(window), name, 0, 1L << 24, False, XA_CARDINAL, &type, &format, &count,
                            &left, &data) != Success ||
         data == nullptr)
-        return std::nullopt;
+        return {};
     // Xlib hands 32-bit items as longs.
     const std::vector<unsigned long> items(reinterpret_cast<unsigned long*>(data),
                                            reinterpret_cast<unsigned long*>(data) + count);
     XFree(data);
-    if (format != 32 || items.size() < 2) return std::nullopt;
-    Icon icon{static_cast<int>(items[0]), static_cast<int>(items[1]), {}};
-    const std::size_t size = static_cast<std::size_t>(icon.width) * icon.height;
-    if (items.size() < 2 + size) return std::nullopt;
-    for (std::size_t at = 0; at < size; ++at) icon.pixels.push_back(static_cast<std::uint32_t>(items[2 + at]));
-    return icon;
+    std::vector<Icon> icons;
+    for (std::size_t at = 0; format == 32 && at + 2 <= items.size();) {
+        Icon icon{static_cast<int>(items[at]), static_cast<int>(items[at + 1]), {}};
+        const std::size_t end = at + 2 + static_cast<std::size_t>(icon.width) * icon.height;
+        if (end > items.size()) break;
+        for (at += 2; at < end; ++at) icon.pixels.push_back(static_cast<std::uint32_t>(items[at]));
+        icons.push_back(std::move(icon));
+    }
+    return icons;
 }
 
 std::pair<std::string, std::string> VirtualDesktop::window_class(const std::string& window) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "desktop/process.h"
 
@@ -20,7 +19,7 @@ public:
     /// Paints one pixel behind the back of the window's owner. It stays until the owner repaints it.
     static void scribble(const std::string& window, int x, int y, std::uint32_t color);
 
-    /// The first picture of the icon that a window offers the task bar: 0xAARRGGBB, row by row.
+    /// One size of the icon that a window offers the task bar: 0xAARRGGBB, row by row.
     struct Icon {
         int width = 0;
         int height = 0;
@@ -28,7 +27,7 @@ public:
 
         std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     };
-    static std::optional<Icon> icon(const std::string& window);
+    static std::vector<Icon> icons(const std::string& window);
     /// The name and the class by which the desktop knows a window.
     static std::pair<std::string, std::string> window_class(const std::string& window);
 
