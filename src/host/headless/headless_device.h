@@ -43,7 +43,8 @@ public:
 
     std::vector<std::string> styles() const override;
     void subscribe(Handlers handlers) override;
-    /// A phone asks, whether or not it has remote push; the desktop that a "Linux" maker stands for doesn't.
+    /// A phone is taken to show the system's prompt after the push notice; the desktop that a "Linux" maker stands for
+    /// shows none.
     bool shows_permission_prompt() const override { return is_ios() || is_android(); }
 
     bool has_sheet() const override { return is_ios(); }
