@@ -21,6 +21,9 @@ public:
     virtual std::vector<std::string> styles() const = 0;
     /// Asks the player's permission. If it is given, the device's token comes later.
     virtual void subscribe(Handlers handlers) = 0;
+    /// Whether asking for remote push shows the system's permission prompt, which sends the game to the background
+    /// and brings it back.
+    virtual bool shows_permission_prompt() const = 0;
 };
 
 }  // namespace platform

@@ -82,7 +82,8 @@ void SceneController::push_display(SaveStore& so) {
     so.data.pushFlg = true;
     so.flush();
     ++adManager_.zengamenCnt;
-    ++pushCnt;
+    // The prompt puts the game in the background, and the return from it is not the player's.
+    if (hub_.platform().push.shows_permission_prompt()) ++pushCnt;
 }
 
 SceneController::Entry SceneController::parked(std::size_t depth) const {

@@ -63,7 +63,7 @@ public:
 
     /// Registers for remote push, once in the life of a save record.
     void push_display(SaveStore& so);
-    /// Registrations since the last resume. The system's prompt for one suspends the game.
+    /// Registrations since the last resume that showed the system's permission prompt, which suspends the game.
     int pushCnt = 0;
 
 private:

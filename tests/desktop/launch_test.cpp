@@ -50,9 +50,61 @@ TEST(Launch, AnInstalledGamePlaysFromItsOwnAssetsAndSavesAsItCloses) {
     const std::string at_close = root.read("data/mewcrest.json");
     EXPECT_NE(at_close, at_launch);
 
-    std::filesystem::remove(root.path() / "share/mewcrest/sounds/ClickSound.ogg");
-    expect_refusal(command, "ClickSound.ogg");
+    for (const char* asset : {"sounds/ClickSound.ogg", "art/icon/mewcrest.svg"}) {
+        std::filesystem::rename(root.path() / "share/mewcrest" / asset, root.path() / "aside");
+        expect_refusal(command, asset);
+        std::filesystem::rename(root.path() / "aside", root.path() / "share/mewcrest" / asset);
+    }
     EXPECT_EQ(root.read("data/mewcrest.json"), at_close);
+}
+
+/// The width and height in a PNG's header.
+std::pair<int, int> png_size(const std::string& png) {
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t byte = at; byte < at + 4 && byte < png.size(); ++byte)
+            value = value << 8 | static_cast<unsigned char>(png[byte]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+TEST(Launch, AnInstalledGameIsInTheMenuWithItsIconAndItsDescription) {
+    const VirtualDesktop desktop;
+    const ScratchFolder root;
+    VirtualDesktop::run({CMAKE, "--install", BUILD_DIR, "--prefix", root.path()});
+    const std::string id = APP_ID;
+    const std::filesystem::path share = root.path() / "share";
+
+    const std::string entry = "applications/" + id + ".desktop";
+    EXPECT_EQ(VirtualDesktop::run({"desktop-file-validate", share / entry}), "");
+    VirtualDesktop::run({"appstreamcli", "validate", "--no-net", share / "metainfo" / (id + ".metainfo.xml")});
+    const std::string lines = root.read("share/" + entry);
+    EXPECT_THAT(lines, HasSubstr("\nExec=\"" + (root.path() / "bin/mewcrest").string() + "\"\n"));
+    EXPECT_THAT(lines, HasSubstr("\nIcon=" + id + "\n"));
+    EXPECT_TRUE(std::filesystem::exists(share / "icons/hicolor/scalable/apps" / (id + ".svg")));
+    for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::filesystem::path file = std::filesystem::path("share/icons/hicolor") /
+                                           (std::to_string(side) + "x" + std::to_string(side)) / "apps" / (id + ".png");
+        EXPECT_EQ(png_size(root.read(file)), std::pair(side, side)) << file;
+    }
+
+    // The window has its icon as soon as the desktop shows it, and the desktop finds its entry by its class.
+    Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data"});
+    const std::string window = VirtualDesktop::find_window();
+    const std::vector<VirtualDesktop::Icon> icons = VirtualDesktop::icons(window);
+    std::vector<int> sides;
+    for (const VirtualDesktop::Icon& icon : icons) {
+        sides.push_back(icon.width);
+        EXPECT_EQ(icon.height, icon.width);
+        EXPECT_EQ(icon.at(0, 0) >> 24U, 0U) << "the small head and the tile leave the corner clear";
+        EXPECT_EQ(icon.at(icon.width / 2, icon.height / 2) >> 24U, 0xFFU);
+    }
+    EXPECT_THAT(sides, testing::IsSupersetOf({16, 32, 64})) << game.errors();
+    EXPECT_EQ(VirtualDesktop::window_class(window), std::pair(id, id));
+    EXPECT_THAT(lines, HasSubstr("\nStartupWMClass=" + id + "\n"));
+    VirtualDesktop::run({"wmctrl", "-ic", window});
+    EXPECT_EQ(game.exit_code(), 0);
 }
 
 /// A speaker that is a file of float stereo samples. OpenAL reads its settings when the game starts.

@@ -19,6 +19,18 @@ public:
     /// Paints one pixel behind the back of the window's owner. It stays until the owner repaints it.
     static void scribble(const std::string& window, int x, int y, std::uint32_t color);
 
+    /// One size of the icon that a window offers the task bar: 0xAARRGGBB, row by row.
+    struct Icon {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+
+        std::uint32_t at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
+    };
+    static std::vector<Icon> icons(const std::string& window);
+    /// The name and the class by which the desktop knows a window.
+    static std::pair<std::string, std::string> window_class(const std::string& window);
+
 private:
     ScratchFolder home_;
     ScopedVariable settings_{"XDG_CONFIG_HOME", home_.path().c_str()};

@@ -136,6 +136,35 @@ TEST_F(AppService, APhoneWithRemotePushRegistersOnceAfterTheExplanation) {
     }
 }
 
+TEST_F(AppService, OnlyTheReturnFromAPermissionPromptComesBackWithoutBanners) {
+    static constexpr platform::Rect footer{0, 860, 640, 100};
+    static constexpr platform::Rect interstitial{50, 265, 540, 450};
+    /// Whether the resume interstitial came, and closing it brought back the footer; or else nothing came.
+    const auto ads_came_back = [](Player& player) {
+        player->deactivate();
+        player->wait(5000);
+        player->activate();
+        player->tick();
+        if (ad_places(player).empty()) return false;
+        EXPECT_THAT(ad_places(player), ElementsAre(interstitial));
+        player.tap("InterAdMC.close_btn");
+        EXPECT_THAT(ad_places(player), testing::Contains(footer));
+        return true;
+    };
+    // On a phone, closing the push notice brings the system's prompt, and the first return is from there; the
+    // desktop shows none, and the first return is the player's own.
+    for (const auto& [maker, prompt] : {std::pair{"Linux", false}, {"iOS", true}, {"Android", true}}) {
+        Player player(online(service, on_device(maker)));
+        player.pass_title();
+        player->tick(2);
+        ASSERT_EQ(player->scene(), scenes::map);
+        ASSERT_THAT(ad_places(player), testing::Contains(footer));
+
+        EXPECT_EQ(ads_came_back(player), !prompt) << maker;
+        EXPECT_TRUE(ads_came_back(player)) << maker;
+    }
+}
+
 TEST_F(AppService, ARegistrationSubscribesOnceAMinuteAndMayGoBeforeItsToken) {
     Player player(online(service, on_device("iOS")));
     std::optional<LpPushIOS> push(std::in_place, player.main(), "a&b", "1", service.host());

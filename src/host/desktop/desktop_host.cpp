@@ -1,18 +1,30 @@
 #include "host/desktop/desktop_host.h"
 
 #include <algorithm>
+#include <array>
+
+#include "host/paint/icon.h"
 
 namespace host {
 namespace {
 
 /// In milliseconds. Notifications and requests are looked at this often while there are no frames.
 constexpr double longest_sleep = 500;
+/// The title bar, the task bar and the window switcher each take the nearest.
+constexpr std::array window_icon_sides{16, 24, 32, 48, 64, 128};
+
+std::vector<platform::Image> window_icons(platform::Painter& painter) {
+    std::vector<platform::Image> icons;
+    icons.reserve(window_icon_sides.size());
+    for (const int side : window_icon_sides) icons.push_back(draw_icon(painter, side));
+    return icons;
+}
 
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, const Options& options)
     : folder_(options.data),
-      window_(title, options.screen),
+      window_(title, options.screen, window_icons(painter_)),
       device_(window_, options.screen),
       display_(window_, painter_, stage::visible_area(options.screen)),
       share_(browser_, options.compose_page, options.data / "shared"),

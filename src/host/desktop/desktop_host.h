@@ -44,9 +44,9 @@ private:
     DataFolder folder_;
     DiskStores stores_{folder_};
     DiskFiles files_{folder_};
+    CairoPainter painter_{assets_};
     Window window_;
     DesktopDevice device_;
-    CairoPainter painter_{assets_};
     Display display_;
     SystemClock clock_;
     SeededRandom random_{std::random_device()()};

@@ -1,7 +1,9 @@
 #include "host/desktop/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -30,11 +32,53 @@ Size fitted_to_desktop(Size size) {
     return {static_cast<int>(std::lround(size.width * scale)), static_cast<int>(std::lround(size.height * scale))};
 }
 
-SDL_Window* open_window(const std::string& title, Size size) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+/// SDL and X want the alpha apart from the colours.
+std::uint32_t straight_alpha(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24U;
+    if (alpha == 0 || alpha == 0xFF) return pixel;
+    const auto channel = [&](unsigned shift) { return (((pixel >> shift) & 0xFFU) * 0xFF + alpha / 2) / alpha; };
+    return (alpha << 24U) | (channel(16) << 16U) | (channel(8) << 8U) | channel(0);
+}
+
+void set_icon(SDL_Window* window, const Image& icon) {
+    std::vector<std::uint32_t> pixels(icon.pixels.size());
+    std::ranges::transform(icon.pixels, pixels.begin(), [](std::uint32_t pixel) { return straight_alpha(pixel); });
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size.width, icon.size.height, 32,
+                                                              4 * icon.size.width, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+}
+
+/// SDL hands X one size of the icon. X can take them all, and the title bar and the task bar each pick theirs.
+void set_icons(SDL_Window* window, std::span<const Image> icons) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11) return;
+    // Each size, then its pixels, each in a long.
+    std::vector<unsigned long> property;
+    for (const Image& icon : icons) {
+        property.push_back(icon.size.width);
+        property.push_back(icon.size.height);
+        for (const std::uint32_t pixel : icon.pixels) property.push_back(straight_alpha(pixel));
+    }
+    Display* display = system.info.x11.display;
+    XChangeProperty(display, system.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(property.data()),
+                    static_cast<int>(property.size()));
+}
+
+SDL_Window* open_window(const std::string& title, Size size, std::span<const Image> icons) {
+    // Hidden until it has its icon, so that the desktop never shows it without one.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallest_side, smallest_side);
+    if (!icons.empty()) {
+        set_icon(window, icons.back());
+        set_icons(window, icons);
+    }
+    SDL_ShowWindow(window);
     return window;
 }
 
@@ -81,6 +125,9 @@ Window::Video::Video() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 
+    // The desktop groups the window with the game's menu entry by this name.
+    setenv("SDL_VIDEO_X11_WMCLASS", MEWCREST_APP_ID, 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", MEWCREST_APP_ID, 1);
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -100,8 +147,8 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, Size size)
-    : window_(open_window(title, fitted_to_desktop(size)), SDL_DestroyWindow) {}
+Window::Window(const std::string& title, Size size, std::span<const Image> icons)
+    : window_(open_window(title, fitted_to_desktop(size), icons), SDL_DestroyWindow) {}
 
 Size Window::pixels() const {
     const SDL_Surface* surface = surface_of(window_.get());

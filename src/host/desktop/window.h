@@ -24,8 +24,9 @@ struct WindowEvent {
 /// The game's window. SIGINT, SIGTERM and SIGHUP arrive as a request to close it.
 class Window {
 public:
-    /// Opens as large as `size`, or as the desktop allows. Throws when there is no display.
-    Window(const std::string& title, platform::Size size);
+    /// Opens as large as `size`, or as the desktop allows, with its icon in several sizes, the largest last. Throws
+    /// when there is no display.
+    Window(const std::string& title, platform::Size size, std::span<const platform::Image> icons);
 
     platform::Size pixels() const;
     /// The next event, or nothing if there is none within `milliseconds`.

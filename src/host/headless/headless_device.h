@@ -43,6 +43,9 @@ public:
 
     std::vector<std::string> styles() const override;
     void subscribe(Handlers handlers) override;
+    /// A phone is taken to show the system's prompt after the push notice; the desktop that a "Linux" maker stands for
+    /// shows none.
+    bool shows_permission_prompt() const override { return is_ios() || is_android(); }
 
     bool has_sheet() const override { return is_ios(); }
     void open_sheet(const platform::Post& post, std::function<void()> on_closed) override;
@@ -50,6 +53,7 @@ public:
 
 private:
     bool is_ios() const { return facts_.maker.find("iOS") != std::string::npos; }
+    bool is_android() const { return facts_.maker.find("Android") != std::string::npos; }
     void log_share(const platform::Post& post, const std::string& route);
 
     platform::DeviceFacts facts_;
