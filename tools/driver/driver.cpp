@@ -25,6 +25,11 @@ std::vector<platform::Rect> Driver::play() {
     return screen_->update(host.web.draw_over(host.stage));
 }
 
+const platform::Image& Driver::window() const {
+    static const platform::Image none;
+    return screen_ ? screen_->image() : none;
+}
+
 void Driver::tap(stage::Point point) {
     press(point);
     release(point);
