@@ -1,3 +1,4 @@
+#include "host/paint/figure_cache.h"
 #include "host/paint/screen.h"
 #include "stage/stage_fixture.h"
 
@@ -82,6 +83,42 @@ TEST_F(Painting, TheScreenRepaintsOnlyWhatChangedAndEndsUpAsAFreshPaintWould) {
     screen->update(host->stage.draw_list());
     EXPECT_EQ(screen->image().pixels, fresh_screen()->image().pixels);
     EXPECT_EQ(pixel(screen->image(), 110, 20), 0xFFFF0000U);
+}
+
+TEST_F(Painting, AFigureThatStoodStillIsShownFromItsOwnBitmapEvenAfterTheCacheForgotIt) {
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"name": "turned", "box": [20, 20], "radius": 5, "fill": "#336699", "x": 50, "y": 50, "rotation": 30},
+        {"name": "big", "box": [90, 90], "radius": 5, "fill": "#FF0000"}]}})");
+    stage::Node& turned = clip.child("turned");
+    stage::Node& big = clip.child("big");
+    // Whether each figure is copied from a bitmap of its own, pixel for pixel, rather than stretched.
+    const auto own_bitmaps = [&](host::FigureCache& cache) {
+        cache.next_frame();
+        std::vector<bool> own;
+        for (platform::DrawItem item : host->stage.draw_list()) {
+            item.matrix = platform::Matrix::scaling(2) * item.matrix;
+            const platform::Matrix& m = cache.sprite(item).matrix;
+            own.push_back(m == platform::Matrix::translation(m.tx, m.ty));
+        }
+        return own;
+    };
+    // The small cache has room for the big box's bitmap of 180×180 pixels alone: showing it forgets the turned one's.
+    host::FigureCache small(host->painter, 2, std::size_t{132} << 10U);
+    host::FigureCache roomy(host->painter, 2, std::size_t{64} << 20U);
+    for (host::FigureCache* cache : {&roomy, &small}) {
+        SCOPED_TRACE(cache == &small ? "small cache" : "roomy cache");
+        turned.visible = true;
+        big.visible = false;
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(false)) << "a turned figure is stretched at first";
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(true)) << "and gets its own bitmap when it stands still";
+        turned.visible = false;
+        big.visible = true;
+        own_bitmaps(*cache);
+        own_bitmaps(*cache);
+        turned.visible = true;
+        big.visible = false;
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(true));
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
     const std::uint64_t shape_key = Hash().add(pose.matrix).value();
     seen_now_.insert(shape_key);
 
-    if (bitmaps_.find(key_of(pose)) || deserves_own_bitmap(pose, shape_key)) {
+    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose, shape_key)) {
         auto own = bitmap(pose);
         return {own, Matrix::translation(std::round(m.tx) + own->offset.x, std::round(m.ty) + own->offset.y)};
     }
@@ -82,6 +82,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose) {
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
     }
     made.key = key;
+    painted_.insert(key);
     const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
     return bitmaps_.keep(key, std::move(made), cost);
 }

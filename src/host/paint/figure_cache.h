@@ -47,6 +47,9 @@ private:
     /// In pixels.
     double largest_bitmap_;
     LruCache<Bitmap> bitmaps_;
+    /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
+    /// depends on what the cache has had to forget.
+    std::unordered_set<std::uint64_t> painted_;
     /// The turns and sizes asked for in this frame and the one before.
     std::unordered_set<std::uint64_t> seen_now_;
     std::unordered_set<std::uint64_t> seen_before_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/memory.h"
 #include "host/paint/cairo_handles.h"
 #include "platform/hash.h"
 
@@ -47,6 +48,10 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 }
 
 }  // namespace
+
+Screen::Screen(platform::Painter& painter) : painter_(painter) {
+    hand_back_large_blocks();
+}
 
 void Screen::resize(const Rect& area, double scale) {
     view_ = platform::Matrix::scaling(scale) * platform::Matrix::translation(-area.left, -area.top);
