@@ -121,4 +121,66 @@ TEST_F(Painting, AFigureThatStoodStillIsShownFromItsOwnBitmapEvenAfterTheCacheFo
     }
 }
 
+/// Counts the bitmaps that the cache has painted.
+class CountingPainter : public platform::Painter {
+public:
+    explicit CountingPainter(platform::Painter& painter) : painter_(painter) {}
+
+    int renders = 0;
+
+    platform::Rect bounds(const platform::Shape& shape) override { return painter_.bounds(shape); }
+    bool covers(const platform::Shape& shape, platform::Point point) override { return painter_.covers(shape, point); }
+    bool fits(const platform::Text& text) override { return painter_.fits(text); }
+    platform::Image render(const platform::DrawList& items, const platform::Rect& area, double scale) override {
+        ++renders;
+        return painter_.render(items, area, scale);
+    }
+    platform::Bytes encode_png(const platform::Image& image) override { return painter_.encode_png(image); }
+    std::optional<platform::Image> decode_png(const platform::Bytes& png) override { return painter_.decode_png(png); }
+
+private:
+    platform::Painter& painter_;
+};
+
+TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChangesNoPixel) {
+    stage::Clip& clip = show(R"({"it": {"frames": 8, "stops": [8], "children": [
+        {"box": [100, 100], "fill": "#336699"},
+        {"name": "grows", "box": [40, 30], "radius": 6, "x": 30, "y": 30, "fill": "#FFCC00",
+         "keys": {"1": {"scale": 0.6}, "8": {"scale": 0.8}}},
+        {"name": "mirrored", "box": [20, 20], "radius": 4, "x": 90, "y": 10, "fill": "#CC3300", "scaleX": -1}]}})");
+    CountingPainter counting(host->painter);
+    host::FigureCache cache(counting, 2, std::size_t{8} << 20U);
+    clip.stop_at(8);
+    for (const platform::DrawItem& item : host->stage.draw_list()) {
+        cache.paint_ahead({item.figure, platform::Matrix::scaling(2) * item.matrix, item.tint, item.clip});
+    }
+    const int painted_ahead = counting.renders;
+    clip.play_from(1);
+    cache.next_frame();
+    for (const platform::DrawItem& item : host->stage.draw_list()) {
+        cache.sprite({item.figure, platform::Matrix::scaling(2) * item.matrix, item.tint, item.clip});
+    }
+    EXPECT_EQ(counting.renders, painted_ahead) << "the first frame paints nothing new";
+
+    // The window's pixels, frame by frame, are those of a screen that painted nothing ahead.
+    const auto frames = [&](bool ahead) {
+        host::Screen screen(host->painter);
+        screen.resize(area, 2);
+        if (ahead) {
+            clip.stop_at(8);
+            screen.paint_ahead(host->stage.draw_list());
+        }
+        clip.play_from(1);
+        std::vector<std::vector<std::uint32_t>> pixels;
+        for (int frame = 1; frame <= 8; ++frame, tick()) {
+            screen.update(host->stage.draw_list());
+            pixels.push_back(screen.image().pixels);
+        }
+        return pixels;
+    };
+    const auto ahead = frames(true);
+    const auto plain = frames(false);
+    for (std::size_t frame = 0; frame < plain.size(); ++frame) EXPECT_TRUE(ahead[frame] == plain[frame]) << frame + 1;
+}
+
 }  // namespace

@@ -2,12 +2,13 @@
 
 namespace host {
 
-void Display::show(const platform::DrawList& items) {
+void Display::show(const platform::DrawList& items, const platform::DrawList& ahead) {
     const Letterbox layout(area_, window_.pixels());
     if (!layout_ || layout_->scale != layout.scale) screen_.resize(area_, layout.scale);
     if (layout_ != layout) invalidate();
     layout_ = layout;
 
+    screen_.paint_ahead(ahead);
     const std::vector<platform::Rect> changed = screen_.update(items);
     if (valid_) {
         window_.show_changes(screen_.image(), layout.origin, changed);

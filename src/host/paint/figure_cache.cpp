@@ -55,9 +55,23 @@ FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
         auto own = bitmap(pose);
         return {own, Matrix::translation(std::round(m.tx) + own->offset.x, std::round(m.ty) + own->offset.y)};
     }
-    pose.matrix = {m.a < 0 ? -scale_ : scale_, 0, 0, scale_, 0, 0};
-    auto upright = bitmap(pose);
-    return {upright, m * pose.matrix.inverted() * Matrix::translation(upright->offset.x, upright->offset.y)};
+    pose = upright(item, scale_);
+    auto stretched = bitmap(pose);
+    return {stretched, m * pose.matrix.inverted() * Matrix::translation(stretched->offset.x, stretched->offset.y)};
+}
+
+void FigureCache::paint_ahead(const DrawItem& item) {
+    // A figure too large for a bitmap of its own is stretched from its upright one when it first comes, and from
+    // its own after: one painted ahead would show it sharp at once.
+    const DrawItem pose = upright(item, scale_);
+    const Rect area = pixel_area(pose);
+    if (area.width * area.height <= largest_bitmap_) bitmap(pose);
+}
+
+DrawItem FigureCache::upright(const DrawItem& item, double scale) {
+    return {item.figure,
+            {item.matrix.a < 0 ? -scale : scale, 0, 0, scale, 0, 0},
+            {item.tint.multiplier, item.tint.offset, 1}};
 }
 
 bool FigureCache::deserves_own_bitmap(const DrawItem& pose, std::uint64_t shape_key) const {

@@ -37,8 +37,11 @@ public:
     void next_frame();
     /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
     Sprite sprite(const platform::DrawItem& item);
+    /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.
+    void paint_ahead(const platform::DrawItem& item);
 
 private:
+    static platform::DrawItem upright(const platform::DrawItem& item, double scale);
     bool deserves_own_bitmap(const platform::DrawItem& pose, std::uint64_t shape_key) const;
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose);
 

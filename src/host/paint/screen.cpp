@@ -62,6 +62,13 @@ void Screen::resize(const Rect& area, double scale) {
     fresh_ = true;
 }
 
+void Screen::paint_ahead(const platform::DrawList& items) {
+    for (platform::DrawItem item : items) {
+        item.matrix = view_ * item.matrix;
+        if (!plain_box(item)) cache_->paint_ahead(item);
+    }
+}
+
 std::vector<Rect> Screen::update(const platform::DrawList& items) {
     cache_->next_frame();
     std::vector<Stamp> next;

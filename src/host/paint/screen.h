@@ -14,6 +14,8 @@ public:
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
+    /// Paints the bitmaps that these items will be shown from when they first come, whatever their place then.
+    void paint_ahead(const platform::DrawList& items);
     /// Returns the rectangles that changed, in whole pixels: none for a still screen.
     std::vector<platform::Rect> update(const platform::DrawList& items);
 
