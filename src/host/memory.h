@@ -15,11 +15,9 @@ inline std::size_t resident_memory() {
     return resident_pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Bitmaps of a megabyte and more come and go all the time. Left to itself, the allocator soon serves such blocks from
-/// its heap, which keeps the memory of those freed; this gives each one back to the system when it is freed.
-inline void hand_back_large_blocks() {
-    constexpr int large_block = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, large_block);
+/// Gives the system back the memory of what has been freed, which the allocator would keep for later otherwise.
+inline void hand_back_freed_memory() {
+    malloc_trim(0);
 }
 
 }  // namespace host

@@ -146,7 +146,8 @@ platform::DrawList Stage::draw_list(Node& node) {
 
 void Stage::paint_ahead(Node& node) {
     platform::DrawList items = draw_list(node);
-    ahead_.insert(ahead_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    hints_.ahead.insert(hints_.ahead.end(), std::make_move_iterator(items.begin()),
+                        std::make_move_iterator(items.end()));
 }
 
 platform::Image Stage::render(Node& node, const Rect& area) const {

@@ -66,8 +66,10 @@ public:
     /// be wanted at once, such as a popup, while the game waits anyway behind the curtain. `node` need not be on the
     /// display; the window takes only the figures' looks, not their places.
     void paint_ahead(Node& node);
-    /// What has been asked to be painted ahead since the last call.
-    platform::DrawList take_paint_ahead() { return std::exchange(ahead_, {}); }
+    /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps.
+    void forget_paint() { hints_.forget_the_rest = true; }
+    /// What has been asked of the window since the last call.
+    platform::PaintHints take_paint_hints() { return std::exchange(hints_, {}); }
     /// What `node` shows inside `area` of the stage, at one pixel to the unit.
     platform::Image render(Node& node, const Rect& area) const;
     /// Decodes a PNG after this call has returned. `done` gets nothing when it is damaged.
@@ -102,7 +104,7 @@ private:
     bool finger_down_ = false;
     std::vector<std::weak_ptr<Node>> hovered_;
     std::vector<NodePtr> retired_;
-    platform::DrawList ahead_;
+    platform::PaintHints hints_;
     std::shared_ptr<Container> root_;
 };
 

@@ -166,14 +166,15 @@ TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChange
     const auto frames = [&](bool ahead) {
         host::Screen screen(host->painter);
         screen.resize(area, 2);
+        platform::PaintHints hints;
         if (ahead) {
             clip.stop_at(8);
-            screen.paint_ahead(host->stage.draw_list());
+            hints.ahead = host->stage.draw_list();
         }
         clip.play_from(1);
         std::vector<std::vector<std::uint32_t>> pixels;
         for (int frame = 1; frame <= 8; ++frame, tick()) {
-            screen.update(host->stage.draw_list());
+            screen.update(host->stage.draw_list(), std::exchange(hints, {}));
             pixels.push_back(screen.image().pixels);
         }
         return pixels;
@@ -181,6 +182,40 @@ TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChange
     const auto ahead = frames(true);
     const auto plain = frames(false);
     for (std::size_t frame = 0; frame < plain.size(); ++frame) EXPECT_TRUE(ahead[frame] == plain[frame]) << frame + 1;
+}
+
+TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameWhole) {
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"name": "stays", "box": [40, 30], "radius": 6, "x": 10, "y": 10, "fill": "#FFCC00"},
+        {"name": "goes", "box": [30, 30], "radius": 6, "x": 50, "y": 50, "fill": "#336699"},
+        {"name": "comes", "box": [20, 40], "radius": 6, "x": 60, "y": 10, "fill": "#CC3300"}]}})");
+    stage::Node& goes = clip.child("goes");
+    stage::Node& comes = clip.child("comes");
+    CountingPainter counting(host->painter);
+    host::Screen screen(counting);
+    screen.resize(area, 2);
+    comes.visible = false;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 2);
+
+    goes.visible = false;
+    comes.visible = true;
+    platform::PaintHints hints{.ahead = host->stage.draw_list(), .forget_the_rest = true};
+    comes.visible = false;
+    EXPECT_THAT(screen.update(host->stage.draw_list(), hints), testing::ElementsAre(stage::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(counting.renders, 4) << "what stays is painted again, and what comes ahead";
+
+    comes.visible = true;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 4) << "what was painted ahead is kept";
+    goes.visible = true;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 5) << "what went was let go";
+
+    host::Screen fresh(host->painter);
+    fresh.resize(area, 2);
+    fresh.update(host->stage.draw_list());
+    EXPECT_EQ(screen.image().pixels, fresh.image().pixels);
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ void Driver::tick(int frames) {
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
     tick();
-    screen_->paint_ahead(host.stage.take_paint_ahead());
-    return screen_->update(host.web.draw_over(host.stage));
+    return screen_->update(host.web.draw_over(host.stage), host.stage.take_paint_hints());
 }
 
 const platform::Image& Driver::window() const {

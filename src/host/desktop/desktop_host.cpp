@@ -62,7 +62,7 @@ void DesktopHost::advance() {
     if (!in_front_) {
         notifications_.show_due();
     } else if (frame_due || !display_.valid()) {
-        display_.show(web_.draw_over(stage_), stage_.take_paint_ahead());
+        display_.show(web_.draw_over(stage_), stage_.take_paint_hints());
     }
 }
 

@@ -22,8 +22,8 @@ public:
     /// The window has lost its contents.
     void invalidate() { valid_ = false; }
     bool valid() const { return valid_; }
-    /// Sends the window only what it lacks, having painted the bitmaps of `ahead` for later.
-    void show(const platform::DrawList& items, const platform::DrawList& ahead);
+    /// Sends the window only what it lacks.
+    void show(const platform::DrawList& items, const platform::PaintHints& hints);
 
 private:
     Window& window_;

@@ -41,6 +41,7 @@ Bitmap trimmed(const platform::Image& image, platform::Point offset) {
 }  // namespace
 
 void FigureCache::next_frame() {
+    bitmaps_.next_round();
     seen_before_.swap(seen_now_);
     seen_now_.clear();
 }

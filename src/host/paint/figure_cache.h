@@ -35,6 +35,8 @@ public:
           bitmaps_(byte_budget) {}
 
     void next_frame();
+    /// Lets go of the bitmaps that this frame hasn't used so far.
+    void forget_unused() { bitmaps_.forget_unused(); }
     /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
     Sprite sprite(const platform::DrawItem& item);
     /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.

@@ -49,10 +49,6 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
-Screen::Screen(platform::Painter& painter) : painter_(painter) {
-    hand_back_large_blocks();
-}
-
 void Screen::resize(const Rect& area, double scale) {
     view_ = platform::Matrix::scaling(scale) * platform::Matrix::translation(-area.left, -area.top);
     image_ = blank_image(
@@ -62,15 +58,13 @@ void Screen::resize(const Rect& area, double scale) {
     fresh_ = true;
 }
 
-void Screen::paint_ahead(const platform::DrawList& items) {
-    for (platform::DrawItem item : items) {
+std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
+    cache_->next_frame();
+    if (hints.forget_the_rest) forget_shown();
+    for (platform::DrawItem item : hints.ahead) {
         item.matrix = view_ * item.matrix;
         if (!plain_box(item)) cache_->paint_ahead(item);
     }
-}
-
-std::vector<Rect> Screen::update(const platform::DrawList& items) {
-    cache_->next_frame();
     std::vector<Stamp> next;
     next.reserve(items.size());
     for (const platform::DrawItem& item : items) {
@@ -81,6 +75,15 @@ std::vector<Rect> Screen::update(const platform::DrawList& items) {
     shown_ = std::move(next);
     for (const Rect& area : damage) repaint(area);
     return damage;
+}
+
+void Screen::forget_shown() {
+    // Nothing has been used in this frame yet, so the cache lets go of all it has; without the frame before, this one
+    // is painted whole.
+    shown_.clear();
+    cache_->forget_unused();
+    fresh_ = true;
+    hand_back_freed_memory();
 }
 
 std::optional<Screen::Stamp> Screen::prepare(platform::DrawItem item) {
