@@ -20,4 +20,11 @@ inline void hand_back_freed_memory() {
     malloc_trim(0);
 }
 
+/// A bitmap of a whole scene and more, and the scratch image it is painted in, goes back to the system as soon as
+/// it is freed, rather than staying with the allocator; smaller ones, which come and go all the time, stay.
+inline void hand_back_huge_blocks() {
+    constexpr int huge = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, huge);
+}
+
 }  // namespace host

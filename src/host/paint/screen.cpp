@@ -49,6 +49,10 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
+Screen::Screen(platform::Painter& painter) : painter_(painter) {
+    hand_back_huge_blocks();
+}
+
 void Screen::resize(const Rect& area, double scale) {
     view_ = platform::Matrix::scaling(scale) * platform::Matrix::translation(-area.left, -area.top);
     image_ = blank_image(

@@ -10,7 +10,7 @@ namespace host {
 /// A window's pixels. Each update repaints only what differs from the frame before.
 class Screen {
 public:
-    explicit Screen(platform::Painter& painter) : painter_(painter) {}
+    explicit Screen(platform::Painter& painter);
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
