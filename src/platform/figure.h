@@ -130,8 +130,8 @@ using DrawList = std::vector<DrawItem>;
 struct PaintHints {
     /// Figures to paint ahead of their first showing, whatever their places then.
     DrawList ahead;
-    /// What was shown before is gone for a while, such as a scene left behind the curtain: only the bitmaps of this
-    /// frame and of `ahead` are worth keeping.
+    /// What was shown before is gone for a while, such as a scene left behind the curtain: the window keeps only the
+    /// bitmaps of `ahead`, and paints this frame afresh.
     bool forget_the_rest = false;
 };
 

@@ -13,7 +13,8 @@ namespace {
 using platform::Rect;
 
 constexpr platform::Color paper = 0xF7F3E6FF;
-/// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs.
+/// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs: the plaza's
+/// eight cats walking, sitting and sleeping use eight and a half screens of poses, and with fewer, paint them again.
 constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
 
