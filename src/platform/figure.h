@@ -126,4 +126,13 @@ struct DrawItem {
 /// A whole frame, from back to front.
 using DrawList = std::vector<DrawItem>;
 
+/// What the game tells the window about frames to come, beside the frame it shows.
+struct PaintHints {
+    /// Figures to paint ahead of their first showing, whatever their places then.
+    DrawList ahead;
+    /// What was shown before is gone for a while, such as a scene left behind the curtain: the window keeps only the
+    /// bitmaps of `ahead`, and paints this frame afresh.
+    bool forget_the_rest = false;
+};
+
 }  // namespace platform

@@ -144,6 +144,12 @@ platform::DrawList Stage::draw_list(Node& node) {
     return list;
 }
 
+void Stage::paint_ahead(Node& node) {
+    platform::DrawList items = draw_list(node);
+    hints_.ahead.insert(hints_.ahead.end(), std::make_move_iterator(items.begin()),
+                        std::make_move_iterator(items.end()));
+}
+
 platform::Image Stage::render(Node& node, const Rect& area) const {
     return painter().render(draw_list(node), area, 1);
 }

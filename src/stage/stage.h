@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/bytes.h"
 #include "platform/platform.h"
@@ -61,6 +62,14 @@ public:
     platform::DrawList draw_list() const { return draw_list(*root_); }
     /// What `node` shows, at its place on the stage.
     static platform::DrawList draw_list(Node& node);
+    /// Asks the window to paint what `node` shows now, ahead of its first showing: for what is dear to paint and will
+    /// be wanted at once, such as a popup, while the game waits anyway behind the curtain. `node` need not be on the
+    /// display; the window takes only the figures' looks, not their places.
+    void paint_ahead(Node& node);
+    /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps.
+    void forget_paint() { hints_.forget_the_rest = true; }
+    /// What has been asked of the window since the last call.
+    platform::PaintHints take_paint_hints() { return std::exchange(hints_, {}); }
     /// What `node` shows inside `area` of the stage, at one pixel to the unit.
     platform::Image render(Node& node, const Rect& area) const;
     /// Decodes a PNG after this call has returned. `done` gets nothing when it is damaged.
@@ -95,6 +104,7 @@ private:
     bool finger_down_ = false;
     std::vector<std::weak_ptr<Node>> hovered_;
     std::vector<NodePtr> retired_;
+    platform::PaintHints hints_;
     std::shared_ptr<Container> root_;
 };
 

@@ -140,6 +140,7 @@ void SceneController::swap_scenes() {
         scene->remove();
     }
     for (const Entry& entry : parked_) entry.scene->remove();
+    hub_.stage().forget_paint();
 
     if (!current_.scene) {
         const auto factory = factories_.find(current_.name);

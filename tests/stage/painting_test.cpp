@@ -1,3 +1,4 @@
+#include "host/paint/figure_cache.h"
 #include "host/paint/screen.h"
 #include "stage/stage_fixture.h"
 
@@ -82,6 +83,139 @@ TEST_F(Painting, TheScreenRepaintsOnlyWhatChangedAndEndsUpAsAFreshPaintWould) {
     screen->update(host->stage.draw_list());
     EXPECT_EQ(screen->image().pixels, fresh_screen()->image().pixels);
     EXPECT_EQ(pixel(screen->image(), 110, 20), 0xFFFF0000U);
+}
+
+TEST_F(Painting, AFigureThatStoodStillIsShownFromItsOwnBitmapEvenAfterTheCacheForgotIt) {
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"name": "turned", "box": [20, 20], "radius": 5, "fill": "#336699", "x": 50, "y": 50, "rotation": 30},
+        {"name": "big", "box": [90, 90], "radius": 5, "fill": "#FF0000"}]}})");
+    stage::Node& turned = clip.child("turned");
+    stage::Node& big = clip.child("big");
+    // Whether each figure is copied from a bitmap of its own, pixel for pixel, rather than stretched.
+    const auto own_bitmaps = [&](host::FigureCache& cache) {
+        cache.next_frame();
+        std::vector<bool> own;
+        for (platform::DrawItem item : host->stage.draw_list()) {
+            item.matrix = platform::Matrix::scaling(2) * item.matrix;
+            const platform::Matrix& m = cache.sprite(item).matrix;
+            own.push_back(m == platform::Matrix::translation(m.tx, m.ty));
+        }
+        return own;
+    };
+    // The small cache has room for the big box's bitmap of 180×180 pixels alone: showing it forgets the turned one's.
+    host::FigureCache small(host->painter, 2, std::size_t{132} << 10U);
+    host::FigureCache roomy(host->painter, 2, std::size_t{64} << 20U);
+    for (host::FigureCache* cache : {&roomy, &small}) {
+        SCOPED_TRACE(cache == &small ? "small cache" : "roomy cache");
+        turned.visible = true;
+        big.visible = false;
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(false)) << "a turned figure is stretched at first";
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(true)) << "and gets its own bitmap when it stands still";
+        turned.visible = false;
+        big.visible = true;
+        own_bitmaps(*cache);
+        own_bitmaps(*cache);
+        turned.visible = true;
+        big.visible = false;
+        EXPECT_THAT(own_bitmaps(*cache), testing::ElementsAre(true));
+    }
+}
+
+/// Counts the bitmaps that the cache has painted.
+class CountingPainter : public platform::Painter {
+public:
+    explicit CountingPainter(platform::Painter& painter) : painter_(painter) {}
+
+    int renders = 0;
+
+    platform::Rect bounds(const platform::Shape& shape) override { return painter_.bounds(shape); }
+    bool covers(const platform::Shape& shape, platform::Point point) override { return painter_.covers(shape, point); }
+    bool fits(const platform::Text& text) override { return painter_.fits(text); }
+    platform::Image render(const platform::DrawList& items, const platform::Rect& area, double scale) override {
+        ++renders;
+        return painter_.render(items, area, scale);
+    }
+    platform::Bytes encode_png(const platform::Image& image) override { return painter_.encode_png(image); }
+    std::optional<platform::Image> decode_png(const platform::Bytes& png) override { return painter_.decode_png(png); }
+
+private:
+    platform::Painter& painter_;
+};
+
+TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChangesNoPixel) {
+    stage::Clip& clip = show(R"({"it": {"frames": 8, "stops": [8], "children": [
+        {"box": [100, 100], "fill": "#336699"},
+        {"name": "grows", "box": [40, 30], "radius": 6, "x": 30, "y": 30, "fill": "#FFCC00",
+         "keys": {"1": {"scale": 0.6}, "8": {"scale": 0.8}}},
+        {"name": "mirrored", "box": [20, 20], "radius": 4, "x": 90, "y": 10, "fill": "#CC3300", "scaleX": -1}]}})");
+    CountingPainter counting(host->painter);
+    host::FigureCache cache(counting, 2, std::size_t{8} << 20U);
+    clip.stop_at(8);
+    for (const platform::DrawItem& item : host->stage.draw_list()) {
+        cache.paint_ahead({item.figure, platform::Matrix::scaling(2) * item.matrix, item.tint, item.clip});
+    }
+    const int painted_ahead = counting.renders;
+    clip.play_from(1);
+    cache.next_frame();
+    for (const platform::DrawItem& item : host->stage.draw_list()) {
+        cache.sprite({item.figure, platform::Matrix::scaling(2) * item.matrix, item.tint, item.clip});
+    }
+    EXPECT_EQ(counting.renders, painted_ahead) << "the first frame paints nothing new";
+
+    // The window's pixels, frame by frame, are those of a screen that painted nothing ahead.
+    const auto frames = [&](bool ahead) {
+        host::Screen screen(host->painter);
+        screen.resize(area, 2);
+        platform::PaintHints hints;
+        if (ahead) {
+            clip.stop_at(8);
+            hints.ahead = host->stage.draw_list();
+        }
+        clip.play_from(1);
+        std::vector<std::vector<std::uint32_t>> pixels;
+        for (int frame = 1; frame <= 8; ++frame, tick()) {
+            screen.update(host->stage.draw_list(), std::exchange(hints, {}));
+            pixels.push_back(screen.image().pixels);
+        }
+        return pixels;
+    };
+    const auto ahead = frames(true);
+    const auto plain = frames(false);
+    for (std::size_t frame = 0; frame < plain.size(); ++frame) EXPECT_TRUE(ahead[frame] == plain[frame]) << frame + 1;
+}
+
+TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameWhole) {
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"name": "stays", "box": [40, 30], "radius": 6, "x": 10, "y": 10, "fill": "#FFCC00"},
+        {"name": "goes", "box": [30, 30], "radius": 6, "x": 50, "y": 50, "fill": "#336699"},
+        {"name": "comes", "box": [20, 40], "radius": 6, "x": 60, "y": 10, "fill": "#CC3300"}]}})");
+    stage::Node& goes = clip.child("goes");
+    stage::Node& comes = clip.child("comes");
+    CountingPainter counting(host->painter);
+    host::Screen screen(counting);
+    screen.resize(area, 2);
+    comes.visible = false;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 2);
+
+    goes.visible = false;
+    comes.visible = true;
+    platform::PaintHints hints{.ahead = host->stage.draw_list(), .forget_the_rest = true};
+    comes.visible = false;
+    EXPECT_THAT(screen.update(host->stage.draw_list(), hints), testing::ElementsAre(stage::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(counting.renders, 4) << "what stays is painted again, and what comes ahead";
+
+    comes.visible = true;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 4) << "what was painted ahead is kept";
+    goes.visible = true;
+    screen.update(host->stage.draw_list());
+    EXPECT_EQ(counting.renders, 5) << "what went was let go";
+
+    host::Screen fresh(host->painter);
+    fresh.resize(area, 2);
+    fresh.update(host->stage.draw_list());
+    EXPECT_EQ(screen.image().pixels, fresh.image().pixels);
 }
 
 }  // namespace

@@ -38,12 +38,11 @@ double FrameTimes::mean() const {
     return times_.empty() ? 0 : std::accumulate(times_.begin(), times_.end(), 0.0) / static_cast<double>(times_.size());
 }
 
-double FrameTimes::percentile(double fraction) const {
-    if (times_.empty()) return 0;
-    std::vector<double> sorted = times_;
-    std::ranges::sort(sorted);
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size()))) - 1;
-    return sorted[std::min(rank, sorted.size() - 1)];
+double FrameTimes::percentile(std::vector<double> times, double fraction) {
+    if (times.empty()) return 0;
+    std::ranges::sort(times);
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(times.size()))) - 1;
+    return times[std::min(rank, times.size() - 1)];
 }
 
 void FrameTimes::report(benchmark::State& state) const {
@@ -55,6 +54,8 @@ void FrameTimes::report(benchmark::State& state) const {
     state.counters["copy_ms"] = copy;
     state.counters["median_copies"] = middle / copy;
     state.counters["p99_copies"] = slow / copy;
+    state.counters["median_cpu_ms"] = percentile(cpu_times_, 0.5);
+    state.counters["p99_cpu_ms"] = percentile(cpu_times_, 0.99);
 }
 
 }  // namespace bench

@@ -1,5 +1,8 @@
 #include "bench/games.h"
 
+#include <fstream>
+
+#include "platform/hash.h"
 #include "play/island_play.h"
 
 namespace bench {
@@ -10,6 +13,7 @@ using stage::Point;
 
 Length lengths;
 std::filesystem::path shots;
+std::ofstream pixel_log;
 
 /// Spread over the lawn, clear of the buttons.
 const std::vector<Point> lawn_spots{{110, 340}, {330, 400}, {540, 600}, {200, 520},
@@ -42,6 +46,17 @@ void set_shots(std::filesystem::path folder) {
 
 void leave_shot(drive::Driver& driver, std::string_view name) {
     if (!shots.empty()) driver.shot(shots / (std::string(name) + ".png"));
+}
+
+void set_pixel_log(const std::filesystem::path& file) {
+    pixel_log.open(file);
+}
+
+void log_pixels(const drive::Driver& driver, std::string_view name) {
+    if (!pixel_log.is_open()) return;
+    platform::Hash hash;
+    for (const std::uint32_t pixel : driver.window().pixels) hash.add(pixel);
+    pixel_log << name << ' ' << std::hex << hash.value() << std::dec << '\n';
 }
 
 drive::Options big_screen() {

@@ -19,6 +19,10 @@ void set_quick();
 /// the same pixels as before.
 void set_shots(std::filesystem::path folder);
 void leave_shot(drive::Driver& driver, std::string_view name);
+/// Each frame that a benchmark draws adds a line to `file`: a fingerprint of the window's pixels, which must stay the
+/// same when only the painter changed.
+void set_pixel_log(const std::filesystem::path& file);
+void log_pixels(const drive::Driver& driver, std::string_view name);
 
 /// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels.
 drive::Options big_screen();

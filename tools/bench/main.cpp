@@ -1,6 +1,6 @@
 // mewcrest-bench: how fast the game draws and plays, measured against a plain copy of one frame.
 // `--quick` plays each benchmark only briefly, to show that all of them run. `--shots=DIR` leaves a shot of each
-// scene's last frame there.
+// scene's last frame there, and `--pixels=FILE` a fingerprint of the window after every frame drawn.
 
 #include <string_view>
 #include <vector>
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
             bench::set_quick();
         } else if (arg.starts_with("--shots=")) {
             bench::set_shots(arg.substr(std::string_view("--shots=").size()));
+        } else if (arg.starts_with("--pixels=")) {
+            bench::set_pixel_log(arg.substr(std::string_view("--pixels=").size()));
         } else {
             args.push_back(argv[at]);
         }

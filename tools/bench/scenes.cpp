@@ -34,7 +34,10 @@ void frame_copy(benchmark::State& state) {
 template <typename Game>
 void draw_frames(benchmark::State& state, Game& game, std::string_view scene) {
     FrameTimes times;
-    for ([[maybe_unused]] auto _ : state) times.time(state, [&] { game->play(); });
+    for ([[maybe_unused]] auto _ : state) {
+        times.time(state, [&] { game->play(); });
+        log_pixels(*game.operator->(), scene);
+    }
     times.report(state);
     leave_shot(*game.operator->(), scene);
 }
@@ -63,6 +66,7 @@ void island_fanning(benchmark::State& state) {
         // Once the cat is at its dish, the fanning is over: begin again, untimed.
         if (fanning.cat_eats()) fanning.arrive_fanning();
         times.time(state, [&] { fanning.frame(); });
+        log_pixels(*fanning.operator->(), "island_fanning");
     }
     times.report(state);
     leave_shot(*fanning.operator->(), "island_fanning");
@@ -90,6 +94,7 @@ void first_opening(benchmark::State& state, Game& game, std::string_view button,
     const std::string shot = std::string(button.substr(0, button.find('_'))) + "_popup";
     FrameTimes slowest;
     double opening_ms = 0;
+    double opening_cpu_ms = 0;
     for ([[maybe_unused]] auto _ : state) {
         arrive();
         for (int frame = 0; frame < PlazaVisit::second; ++frame) game->play();
@@ -98,14 +103,20 @@ void first_opening(benchmark::State& state, Game& game, std::string_view button,
             state.SkipWithError(("nothing to tap at " + std::string(button)).c_str());
             return;
         }
-        const double ms = timed([&] { tap_and_draw(*game.operator->(), *at); });
-        opening_ms += ms;
-        state.SetIterationTime(ms / 1000);
-        for (int frame = 0; frame < PlazaVisit::second; ++frame) slowest.add(timed([&] { game->play(); }));
+        const Took opening = took([&] { tap_and_draw(*game.operator->(), *at); });
+        log_pixels(*game.operator->(), shot);
+        opening_ms += opening.wall_ms;
+        opening_cpu_ms += opening.cpu_ms;
+        state.SetIterationTime(opening.wall_ms / 1000);
+        for (int frame = 0; frame < PlazaVisit::second; ++frame) {
+            slowest.add(took([&] { game->play(); }));
+            log_pixels(*game.operator->(), shot);
+        }
         leave_shot(*game.operator->(), shot);
     }
     state.counters["opening_ms"] = opening_ms / static_cast<double>(state.iterations());
     state.counters["opening_frames"] = state.counters["opening_ms"] / frame_budget_ms;
+    state.counters["opening_cpu_ms"] = opening_cpu_ms / static_cast<double>(state.iterations());
     state.counters["after_slowest_ms"] = slowest.percentile(1);
 }
 
@@ -128,7 +139,10 @@ void food_shop(benchmark::State& state) {
 /// change. Flat means that the last lap needs no more than the first.
 void scene_changes(benchmark::State& state) {
     const auto settle = [](Player& player) {
-        for (int frame = 0; frame < PlazaVisit::second / 2; ++frame) player->play();
+        for (int frame = 0; frame < PlazaVisit::second / 2; ++frame) {
+            player->play();
+            log_pixels(*player.operator->(), "scene_changes");
+        }
     };
     for ([[maybe_unused]] auto _ : state) {
         BusyPlaza player;

@@ -45,7 +45,7 @@ void first_frame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(ms / 1000);
-        launches.add(ms);
+        launches.add({.wall_ms = ms});
     }
     state.counters["median_ms"] = launches.percentile(0.5);
     state.counters["slowest_ms"] = launches.percentile(1);

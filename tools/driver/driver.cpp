@@ -22,7 +22,12 @@ void Driver::tick(int frames) {
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
     tick();
-    return screen_->update(host.web.draw_over(host.stage));
+    return screen_->update(host.web.draw_over(host.stage), host.stage.take_paint_hints());
+}
+
+const platform::Image& Driver::window() const {
+    static const platform::Image none;
+    return screen_ ? screen_->image() : none;
 }
 
 void Driver::tap(stage::Point point) {

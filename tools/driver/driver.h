@@ -26,6 +26,8 @@ public:
     void tick(int frames = 1);
     /// One frame, drawn as the window would draw it. Returns the rectangles that were repainted.
     std::vector<platform::Rect> play();
+    /// The window's pixels as `play` left them. Empty before the first `play`.
+    const platform::Image& window() const;
     void wait(double milliseconds) { host.wait(milliseconds); }
 
     void deactivate() { host.stage.deactivate.emit(); }

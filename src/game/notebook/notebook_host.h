@@ -20,7 +20,8 @@ public:
         bool closes_only_when_standing = false;
     };
 
-    NotebookHost(GameScene& scene, Setup setup) : scene_(scene), setup_(setup) {}
+    /// Made with its scene, behind the curtain.
+    NotebookHost(GameScene& scene, Setup setup);
 
     /// The player has given this cat another name, which is in its record.
     stage::Signal<int> renamed;

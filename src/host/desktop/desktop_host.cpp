@@ -74,7 +74,7 @@ void DesktopHost::advance() {
     if (!in_front_) {
         notifications_.show_due();
     } else if (frame_due || !display_.valid()) {
-        display_.show(web_.draw_over(stage_));
+        display_.show(web_.draw_over(stage_), stage_.take_paint_hints());
     }
 }
 

@@ -2,13 +2,13 @@
 
 namespace host {
 
-void Display::show(const platform::DrawList& items) {
+void Display::show(const platform::DrawList& items, const platform::PaintHints& hints) {
     const Letterbox layout(area_, window_.pixels());
     if (!layout_ || layout_->scale != layout.scale) screen_.resize(area_, layout.scale);
     if (layout_ != layout) invalidate();
     layout_ = layout;
 
-    const std::vector<platform::Rect> changed = screen_.update(items);
+    const std::vector<platform::Rect> changed = screen_.update(items, hints);
     if (valid_) {
         window_.show_changes(screen_.image(), layout.origin, changed);
     } else {

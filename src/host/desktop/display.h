@@ -23,7 +23,7 @@ public:
     void invalidate() { valid_ = false; }
     bool valid() const { return valid_; }
     /// Sends the window only what it lacks.
-    void show(const platform::DrawList& items);
+    void show(const platform::DrawList& items, const platform::PaintHints& hints);
 
 private:
     Window& window_;

@@ -41,6 +41,7 @@ Bitmap trimmed(const platform::Image& image, platform::Point offset) {
 }  // namespace
 
 void FigureCache::next_frame() {
+    bitmaps_.next_round();
     seen_before_.swap(seen_now_);
     seen_now_.clear();
 }
@@ -51,13 +52,27 @@ FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
     const std::uint64_t shape_key = Hash().add(pose.matrix).value();
     seen_now_.insert(shape_key);
 
-    if (bitmaps_.find(key_of(pose)) || deserves_own_bitmap(pose, shape_key)) {
+    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose, shape_key)) {
         auto own = bitmap(pose);
         return {own, Matrix::translation(std::round(m.tx) + own->offset.x, std::round(m.ty) + own->offset.y)};
     }
-    pose.matrix = {m.a < 0 ? -scale_ : scale_, 0, 0, scale_, 0, 0};
-    auto upright = bitmap(pose);
-    return {upright, m * pose.matrix.inverted() * Matrix::translation(upright->offset.x, upright->offset.y)};
+    pose = upright(item, scale_);
+    auto stretched = bitmap(pose);
+    return {stretched, m * pose.matrix.inverted() * Matrix::translation(stretched->offset.x, stretched->offset.y)};
+}
+
+void FigureCache::paint_ahead(const DrawItem& item) {
+    // A figure too large for a bitmap of its own is stretched from its upright one when it first comes, and from
+    // its own after: one painted ahead would show it sharp at once.
+    const DrawItem pose = upright(item, scale_);
+    const Rect area = pixel_area(pose);
+    if (area.width * area.height <= largest_bitmap_) bitmap(pose);
+}
+
+DrawItem FigureCache::upright(const DrawItem& item, double scale) {
+    return {item.figure,
+            {item.matrix.a < 0 ? -scale : scale, 0, 0, scale, 0, 0},
+            {item.tint.multiplier, item.tint.offset, 1}};
 }
 
 bool FigureCache::deserves_own_bitmap(const DrawItem& pose, std::uint64_t shape_key) const {
@@ -82,6 +97,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose) {
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
     }
     made.key = key;
+    painted_.insert(key);
     const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
     return bitmaps_.keep(key, std::move(made), cost);
 }

@@ -35,10 +35,15 @@ public:
           bitmaps_(byte_budget) {}
 
     void next_frame();
+    /// Lets go of the bitmaps that this frame hasn't used so far.
+    void forget_unused() { bitmaps_.forget_unused(); }
     /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
     Sprite sprite(const platform::DrawItem& item);
+    /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.
+    void paint_ahead(const platform::DrawItem& item);
 
 private:
+    static platform::DrawItem upright(const platform::DrawItem& item, double scale);
     bool deserves_own_bitmap(const platform::DrawItem& pose, std::uint64_t shape_key) const;
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose);
 
@@ -47,6 +52,9 @@ private:
     /// In pixels.
     double largest_bitmap_;
     LruCache<Bitmap> bitmaps_;
+    /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
+    /// depends on what the cache has had to forget.
+    std::unordered_set<std::uint64_t> painted_;
     /// The turns and sizes asked for in this frame and the one before.
     std::unordered_set<std::uint64_t> seen_now_;
     std::unordered_set<std::uint64_t> seen_before_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/memory.h"
 #include "host/paint/cairo_handles.h"
 #include "platform/hash.h"
 
@@ -12,7 +13,8 @@ namespace {
 using platform::Rect;
 
 constexpr platform::Color paper = 0xF7F3E6FF;
-/// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs.
+/// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs: the plaza's
+/// eight cats walking, sitting and sleeping use eight and a half screens of poses, and with fewer, paint them again.
 constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
 
@@ -48,6 +50,10 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
+Screen::Screen(platform::Painter& painter) : painter_(painter) {
+    hand_back_huge_blocks();
+}
+
 void Screen::resize(const Rect& area, double scale) {
     view_ = platform::Matrix::scaling(scale) * platform::Matrix::translation(-area.left, -area.top);
     image_ = blank_image(
@@ -57,8 +63,13 @@ void Screen::resize(const Rect& area, double scale) {
     fresh_ = true;
 }
 
-std::vector<Rect> Screen::update(const platform::DrawList& items) {
+std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
     cache_->next_frame();
+    if (hints.forget_the_rest) forget_shown();
+    for (platform::DrawItem item : hints.ahead) {
+        item.matrix = view_ * item.matrix;
+        if (!plain_box(item)) cache_->paint_ahead(item);
+    }
     std::vector<Stamp> next;
     next.reserve(items.size());
     for (const platform::DrawItem& item : items) {
@@ -69,6 +80,15 @@ std::vector<Rect> Screen::update(const platform::DrawList& items) {
     shown_ = std::move(next);
     for (const Rect& area : damage) repaint(area);
     return damage;
+}
+
+void Screen::forget_shown() {
+    // Nothing has been used in this frame yet, so the cache lets go of all it has; without the frame before, this one
+    // is painted whole.
+    shown_.clear();
+    cache_->forget_unused();
+    fresh_ = true;
+    hand_back_freed_memory();
 }
 
 std::optional<Screen::Stamp> Screen::prepare(platform::DrawItem item) {

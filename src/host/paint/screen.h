@@ -10,12 +10,12 @@ namespace host {
 /// A window's pixels. Each update repaints only what differs from the frame before.
 class Screen {
 public:
-    explicit Screen(platform::Painter& painter) : painter_(painter) {}
+    explicit Screen(platform::Painter& painter);
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
     /// Returns the rectangles that changed, in whole pixels: none for a still screen.
-    std::vector<platform::Rect> update(const platform::DrawList& items);
+    std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {});
 
     const platform::Image& image() const { return image_; }
 
@@ -31,6 +31,7 @@ private:
         std::uint64_t key = 0;
     };
 
+    void forget_shown();
     std::optional<Stamp> prepare(platform::DrawItem item);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
