@@ -66,8 +66,9 @@ public:
     /// be wanted at once, such as a popup, while the game waits anyway behind the curtain. `node` need not be on the
     /// display; the window takes only the figures' looks, not their places.
     void paint_ahead(Node& node);
-    /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps.
-    void forget_paint() { hints_.forget_the_rest = true; }
+    /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps. What was
+    /// asked ahead before is gone with it: a game that ticks without drawing never piles requests up.
+    void forget_paint() { hints_ = {.ahead = {}, .forget_the_rest = true}; }
     /// What has been asked of the window since the last call.
     platform::PaintHints take_paint_hints() { return std::exchange(hints_, {}); }
     /// What `node` shows inside `area` of the stage, at one pixel to the unit.

@@ -184,6 +184,22 @@ TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChange
     for (std::size_t frame = 0; frame < plain.size(); ++frame) EXPECT_TRUE(ahead[frame] == plain[frame]) << frame + 1;
 }
 
+TEST_F(Painting, WhatIsAskedAheadLastsUntilTheWindowTakesItOrTheNextSceneIsMade) {
+    stage::Clip& clip = show(R"({"it": {"children": [
+        {"name": "one", "box": [40, 30], "radius": 6, "x": 10, "y": 10, "fill": "#FFCC00"},
+        {"name": "two", "box": [30, 30], "radius": 6, "x": 50, "y": 50, "fill": "#336699"}]}})");
+    // A game that ticks without drawing changes scene after scene, and each new scene asks for its popup ahead.
+    for (int scene = 0; scene < 3; ++scene) {
+        host->stage.forget_paint();
+        host->stage.paint_ahead(clip.child("one"));
+    }
+    host->stage.paint_ahead(clip.child("two"));
+    const platform::PaintHints hints = host->stage.take_paint_hints();
+    EXPECT_TRUE(hints.forget_the_rest);
+    EXPECT_EQ(hints.ahead.size(), 2U) << "only what the last scene asked for";
+    EXPECT_TRUE(host->stage.take_paint_hints().ahead.empty());
+}
+
 TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameWhole) {
     stage::Clip& clip = show(R"({"it": {"children": [
         {"name": "stays", "box": [40, 30], "radius": 6, "x": 10, "y": 10, "fill": "#FFCC00"},
