@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "host/paint/figure_cache.h"
+#include "host/paint/lru_cache.h"
 
 namespace host {
 
@@ -29,18 +31,26 @@ private:
         platform::Rect area;
         /// Equal for stamps that leave the same pixels.
         std::uint64_t key = 0;
+        /// For a bitmap stretched onto the screen, equal for stamps that sample it at the same places; else 0.
+        std::uint64_t stretch = 0;
     };
 
     void forget_shown();
     std::optional<Stamp> prepare(platform::DrawItem item);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
+    void keep_stretch(const Stamp& stamp);
     platform::Rect whole() const;
 
     platform::Painter& painter_;
     platform::Matrix view_;
     platform::Image image_;
     std::optional<FigureCache> cache_;
+    /// Turned and growing figures as they were stretched onto the screen, at the very place and phase they were
+    /// shown: an effect replays its clip, so the same pose comes back at the same place, stroke after stroke.
+    std::optional<LruCache<platform::Image>> stretched_;
+    /// The stretches shown once, which are kept if they come again.
+    std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
     bool fresh_ = true;
 };
