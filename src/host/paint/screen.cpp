@@ -15,11 +15,9 @@ using platform::Rect;
 constexpr platform::Color paper = 0xF7F3E6FF;
 /// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs: the plaza's
 /// eight cats walking, sitting and sleeping use eight and a half screens of poses, and with fewer, paint them again.
+/// The stretches kept on the island, whose fan and puffs of scent want about five and a half, share the same room.
 constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
-/// The stretches kept hold this many screens' worth of pixels: the island's fan and its eight puffs of scent, each
-/// replaying its turned and growing frames at the same place, need five and a half, and with fewer, stretch most again.
-constexpr std::size_t stretched_screens = 6;
 
 Rect snapped(const Rect& r) {
     const double left = std::round(r.left);
@@ -70,14 +68,12 @@ void Screen::resize(const Rect& area, double scale) {
         {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
     cache_.emplace(painter_, scale,
                    std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)));
-    stretched_.emplace(stretched_screens * image_.pixels.size() * sizeof(std::uint32_t));
     stretched_once_.clear();
     fresh_ = true;
 }
 
 std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
     cache_->next_frame();
-    stretched_->next_round();
     if (hints.forget_the_rest) forget_shown();
     for (platform::DrawItem item : hints.ahead) {
         item.matrix = view_ * item.matrix;
@@ -100,7 +96,6 @@ void Screen::forget_shown() {
     // is painted whole.
     shown_.clear();
     cache_->forget_unused();
-    stretched_->forget_unused();
     stretched_once_.clear();
     fresh_ = true;
     hand_back_freed_memory();
@@ -172,9 +167,9 @@ void Screen::repaint(const Rect& area) {
         if (stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
         clip(cr, stamp.area);
-        const auto kept = whole_in_area(stamp) ? stretched_->find(stamp.stretch) : nullptr;
+        const auto kept = whole_in_area(stamp) ? cache_->stretch(stamp.stretch) : nullptr;
         if (kept) {
-            cairo_set_source_surface(cr, surface_of(*kept).get(), stamp.area.left, stamp.area.top);
+            cairo_set_source_surface(cr, surface_of(kept->image).get(), stamp.area.left, stamp.area.top);
         } else if (stamp.sprite.bitmap) {
             set_source(cr, stamp.sprite);
         } else {
@@ -185,7 +180,7 @@ void Screen::repaint(const Rect& area) {
 }
 
 void Screen::keep_stretch(const Stamp& stamp) {
-    if (stretched_->find(stamp.stretch) || stretched_once_.insert(stamp.stretch).second) return;
+    if (cache_->stretch(stamp.stretch) || stretched_once_.insert(stamp.stretch).second) return;
     // Shown a second time, so likely to come again: it is stretched onto clear pixels where it stands, by the very same
     // call as when it is shown, and kept. The screen's pixels there are about to be painted afresh.
     const int left = static_cast<int>(stamp.area.left);
@@ -203,8 +198,7 @@ void Screen::keep_stretch(const Stamp& stamp) {
     for (int y = 0; y < pixels.size.height; ++y) {
         std::copy_n(row(static_cast<int>(stamp.area.top) + y), width, pixels.pixels.begin() + y * width);
     }
-    const std::size_t cost = sizeof(platform::Image) + pixels.pixels.size() * sizeof(std::uint32_t);
-    stretched_->keep(stamp.stretch, std::move(pixels), cost);
+    cache_->keep_stretch(stamp.stretch, std::move(pixels));
 }
 
 Rect Screen::whole() const {

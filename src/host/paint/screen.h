@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "host/paint/figure_cache.h"
-#include "host/paint/lru_cache.h"
 
 namespace host {
 
@@ -46,10 +45,9 @@ private:
     platform::Matrix view_;
     platform::Image image_;
     std::optional<FigureCache> cache_;
-    /// Turned and growing figures as they were stretched onto the screen, at the very place and phase they were
-    /// shown: an effect replays its clip, so the same pose comes back at the same place, stroke after stroke.
-    std::optional<LruCache<platform::Image>> stretched_;
-    /// The stretches shown once, which are kept if they come again.
+    /// The turned and growing figures stretched onto the screen once, at the very place and phase they were shown. An
+    /// effect replays its clip, so the same pose comes back at the same place, stroke after stroke: one that comes
+    /// again is kept as it was stretched, in the figure cache, and copied from then on.
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
     bool fresh_ = true;
