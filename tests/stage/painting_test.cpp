@@ -121,6 +121,29 @@ TEST_F(Painting, AFigureThatStoodStillIsShownFromItsOwnBitmapEvenAfterTheCacheFo
     }
 }
 
+TEST_F(Painting, AStretchShownAgainFromWhatWasKeptLeavesTheSamePixels) {
+    stage::Clip& clip = show(R"({"it": {"frames": 6, "children": [
+        {"box": [100, 100], "fill": "#336699"},
+        {"name": "under", "box": [30, 30], "fill": "#FFCC00"},
+        {"box": [40, 30], "radius": 6, "x": 30.3, "y": 40.7, "fill": "#CC3300",
+         "keys": {"1": {"scale": 0.6, "rotation": 5, "alpha": 0.9}, "6": {"scale": 0.9, "rotation": 40, "alpha": 0.6}}}]}})");
+    host::Screen screen(host->painter);
+    screen.resize(area, 2);
+    // The figure beneath moves on a clip of its own, so the stretch is shown again over other pixels.
+    stage::Node& under = clip.child("under");
+    for (int round = 0; round < 3; ++round) {
+        clip.play_from(1);
+        for (int frame = 1; frame <= 6; ++frame, tick()) {
+            under.x = 10 + 7.0 * ((frame + round) % 6);
+            screen.update(host->stage.draw_list());
+            host::Screen fresh(host->painter);
+            fresh.resize(area, 2);
+            fresh.update(host->stage.draw_list());
+            EXPECT_TRUE(screen.image().pixels == fresh.image().pixels) << "round " << round << ", frame " << frame;
+        }
+    }
+}
+
 /// Counts the bitmaps that the cache has painted.
 class CountingPainter : public platform::Painter {
 public:

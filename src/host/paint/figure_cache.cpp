@@ -69,6 +69,11 @@ void FigureCache::paint_ahead(const DrawItem& item) {
     if (area.width * area.height <= largest_bitmap_) bitmap(pose);
 }
 
+void FigureCache::keep_stretch(std::uint64_t key, platform::Image pixels) {
+    const std::size_t cost = sizeof(Bitmap) + pixels.pixels.size() * sizeof(std::uint32_t);
+    bitmaps_.keep(key, {.image = std::move(pixels), .offset = {}, .key = key}, cost);
+}
+
 DrawItem FigureCache::upright(const DrawItem& item, double scale) {
     return {item.figure,
             {item.matrix.a < 0 ? -scale : scale, 0, 0, scale, 0, 0},

@@ -41,6 +41,10 @@ public:
     Sprite sprite(const platform::DrawItem& item);
     /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.
     void paint_ahead(const platform::DrawItem& item);
+    /// A turned or growing figure as the screen once stretched it, kept among the bitmaps and within their budget, so
+    /// that what a scene keeps of its figures and of their stretches never takes more than one cache's worth.
+    std::shared_ptr<const Bitmap> stretch(std::uint64_t key) { return bitmaps_.find(key); }
+    void keep_stretch(std::uint64_t key, platform::Image pixels);
 
 private:
     static platform::DrawItem upright(const platform::DrawItem& item, double scale);

@@ -15,6 +15,7 @@ using platform::Rect;
 constexpr platform::Color paper = 0xF7F3E6FF;
 /// The bitmap cache holds this many screens' worth of pixels, and never less than a small window needs: the plaza's
 /// eight cats walking, sitting and sleeping use eight and a half screens of poses, and with fewer, paint them again.
+/// The stretches kept on the island, whose fan and puffs of scent want about five and a half, share the same room.
 constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
 
@@ -35,6 +36,13 @@ const platform::Box* plain_box(const platform::DrawItem& item) {
     const auto* box = std::get_if<platform::Box>(&layer.shape->content);
     const bool as_drawn = only_moves(layer.matrix) && layer.tint == platform::Tint{};
     return box != nullptr && as_drawn && box->radius == 0 && box->line == 0 ? box : nullptr;
+}
+
+/// Makes the sprite's bitmap, moved or stretched onto the window's pixels, the source to paint with.
+void set_source(cairo_t* cr, const FigureCache::Sprite& sprite) {
+    transform(cr, sprite.matrix);
+    cairo_set_source_surface(cr, surface_of(sprite.bitmap->image).get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
 }
 
 /// Adds a rectangle, merged with those it overlaps.
@@ -60,6 +68,7 @@ void Screen::resize(const Rect& area, double scale) {
         {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
     cache_.emplace(painter_, scale,
                    std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)));
+    stretched_once_.clear();
     fresh_ = true;
 }
 
@@ -87,6 +96,7 @@ void Screen::forget_shown() {
     // is painted whole.
     shown_.clear();
     cache_->forget_unused();
+    stretched_once_.clear();
     fresh_ = true;
     hand_back_freed_memory();
 }
@@ -112,6 +122,7 @@ std::optional<Screen::Stamp> Screen::prepare(platform::DrawItem item) {
     }
     stamp.area = stamp.area.intersected(window);
     if (stamp.area.empty()) return std::nullopt;
+    if (stamp.sprite.bitmap && !only_moves(stamp.sprite.matrix)) stamp.stretch = key.add(stamp.area).value();
     stamp.key = key.add(stamp.color, stamp.alpha, stamp.area).value();
     return stamp;
 }
@@ -137,6 +148,15 @@ std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
 }
 
 void Screen::repaint(const Rect& area) {
+    // Cairo fits the places where it samples a stretched bitmap to the box it paints, so a stretch shown whole can be
+    // kept and shown again, and one shown in part can't.
+    const auto whole_in_area = [&](const Stamp& stamp) {
+        return stamp.stretch != 0 && stamp.area.intersected(area) == stamp.area;
+    };
+    for (const Stamp& stamp : shown_) {
+        if (whole_in_area(stamp)) keep_stretch(stamp);
+    }
+
     const Context context(cairo_create(surface_of(image_).get()));
     cairo_t* cr = context.get();
     clip(cr, area);
@@ -147,15 +167,38 @@ void Screen::repaint(const Rect& area) {
         if (stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
         clip(cr, stamp.area);
-        if (stamp.sprite.bitmap) {
-            transform(cr, stamp.sprite.matrix);
-            cairo_set_source_surface(cr, surface_of(stamp.sprite.bitmap->image).get(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        const auto kept = whole_in_area(stamp) ? cache_->stretch(stamp.stretch) : nullptr;
+        if (kept) {
+            cairo_set_source_surface(cr, surface_of(kept->image).get(), stamp.area.left, stamp.area.top);
+        } else if (stamp.sprite.bitmap) {
+            set_source(cr, stamp.sprite);
         } else {
             set_color(cr, stamp.color);
         }
         cairo_paint_with_alpha(cr, stamp.alpha);
     }
+}
+
+void Screen::keep_stretch(const Stamp& stamp) {
+    if (cache_->stretch(stamp.stretch) || stretched_once_.insert(stamp.stretch).second) return;
+    // Shown a second time, so likely to come again: it is stretched onto clear pixels where it stands, by the very same
+    // call as when it is shown, and kept. The screen's pixels there are about to be painted afresh.
+    const int left = static_cast<int>(stamp.area.left);
+    const int width = static_cast<int>(stamp.area.width);
+    const auto row = [&](int y) { return image_.pixels.begin() + y * image_.size.width + left; };
+    for (int y = static_cast<int>(stamp.area.top); y < stamp.area.bottom(); ++y) std::fill_n(row(y), width, 0);
+    {
+        const Context context(cairo_create(surface_of(image_).get()));
+        cairo_t* cr = context.get();
+        clip(cr, stamp.area);
+        set_source(cr, stamp.sprite);
+        cairo_paint(cr);
+    }
+    platform::Image pixels = blank_image({width, static_cast<int>(stamp.area.height)});
+    for (int y = 0; y < pixels.size.height; ++y) {
+        std::copy_n(row(static_cast<int>(stamp.area.top) + y), width, pixels.pixels.begin() + y * width);
+    }
+    cache_->keep_stretch(stamp.stretch, std::move(pixels));
 }
 
 Rect Screen::whole() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "host/paint/figure_cache.h"
@@ -29,18 +30,25 @@ private:
         platform::Rect area;
         /// Equal for stamps that leave the same pixels.
         std::uint64_t key = 0;
+        /// For a bitmap stretched onto the screen, equal for stamps that sample it at the same places; else 0.
+        std::uint64_t stretch = 0;
     };
 
     void forget_shown();
     std::optional<Stamp> prepare(platform::DrawItem item);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
+    void keep_stretch(const Stamp& stamp);
     platform::Rect whole() const;
 
     platform::Painter& painter_;
     platform::Matrix view_;
     platform::Image image_;
     std::optional<FigureCache> cache_;
+    /// The turned and growing figures stretched onto the screen once, at the very place and phase they were shown. An
+    /// effect replays its clip, so the same pose comes back at the same place, stroke after stroke: one that comes
+    /// again is kept as it was stretched, in the figure cache, and copied from then on.
+    std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
     bool fresh_ = true;
 };
