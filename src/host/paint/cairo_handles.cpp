@@ -10,6 +10,16 @@ std::span<const std::uint32_t> row_of(const platform::Image& image, int y) {
     return std::span(image.pixels).subspan(static_cast<std::size_t>(y) * image.size.width, image.size.width);
 }
 
+platform::Image part_of(const platform::Image& image, const platform::Rect& area) {
+    platform::Image part{{static_cast<int>(area.width), static_cast<int>(area.height)}, {}};
+    part.pixels.reserve(static_cast<std::size_t>(part.size.width) * part.size.height);
+    for (int y = static_cast<int>(area.top); y < area.bottom(); ++y) {
+        const auto pixels = row_of(image, y).subspan(static_cast<std::size_t>(area.left), part.size.width);
+        part.pixels.insert(part.pixels.end(), pixels.begin(), pixels.end());
+    }
+    return part;
+}
+
 platform::Rect painted_area(const platform::Image& image) {
     const auto painted = [](std::uint32_t pixel) { return pixel != 0; };
     platform::Rect used;

@@ -35,6 +35,8 @@ private:
 
 platform::Image blank_image(platform::Size size);
 std::span<const std::uint32_t> row_of(const platform::Image& image, int y);
+/// A copy of the pixels inside `area`, which lies on whole pixels within the image.
+platform::Image part_of(const platform::Image& image, const platform::Rect& area);
 /// The rectangle round all pixels that are not clear.
 platform::Rect painted_area(const platform::Image& image);
 /// A surface on the image's own pixels, which must outlive it.

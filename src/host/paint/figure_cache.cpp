@@ -28,14 +28,7 @@ Rect pixel_area(const DrawItem& pose) {
 
 Bitmap trimmed(const platform::Image& image, platform::Point offset) {
     const Rect used = painted_area(image);
-    Bitmap bitmap{{{static_cast<int>(used.width), static_cast<int>(used.height)}, {}},
-                  offset + platform::Point{used.left, used.top}};
-    bitmap.image.pixels.reserve(static_cast<std::size_t>(used.width * used.height));
-    for (int y = static_cast<int>(used.top); y < used.bottom(); ++y) {
-        const auto pixels = row_of(image, y).subspan(static_cast<std::size_t>(used.left), bitmap.image.size.width);
-        bitmap.image.pixels.insert(bitmap.image.pixels.end(), pixels.begin(), pixels.end());
-    }
-    return bitmap;
+    return {part_of(image, used), offset + platform::Point{used.left, used.top}};
 }
 
 }  // namespace

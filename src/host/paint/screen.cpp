@@ -185,8 +185,9 @@ void Screen::keep_stretch(const Stamp& stamp) {
     // call as when it is shown, and kept. The screen's pixels there are about to be painted afresh.
     const int left = static_cast<int>(stamp.area.left);
     const int width = static_cast<int>(stamp.area.width);
-    const auto row = [&](int y) { return image_.pixels.begin() + y * image_.size.width + left; };
-    for (int y = static_cast<int>(stamp.area.top); y < stamp.area.bottom(); ++y) std::fill_n(row(y), width, 0);
+    for (int y = static_cast<int>(stamp.area.top); y < stamp.area.bottom(); ++y) {
+        std::fill_n(image_.pixels.begin() + y * image_.size.width + left, width, 0);
+    }
     {
         const Context context(cairo_create(surface_of(image_).get()));
         cairo_t* cr = context.get();
@@ -194,11 +195,7 @@ void Screen::keep_stretch(const Stamp& stamp) {
         set_source(cr, stamp.sprite);
         cairo_paint(cr);
     }
-    platform::Image pixels = blank_image({width, static_cast<int>(stamp.area.height)});
-    for (int y = 0; y < pixels.size.height; ++y) {
-        std::copy_n(row(static_cast<int>(stamp.area.top) + y), width, pixels.pixels.begin() + y * width);
-    }
-    cache_->keep_stretch(stamp.stretch, std::move(pixels));
+    cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
 }
 
 Rect Screen::whole() const {
