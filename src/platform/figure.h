@@ -130,6 +130,9 @@ using DrawList = std::vector<DrawItem>;
 struct PaintHints {
     /// Figures to paint ahead of their first showing, whatever their places then.
     DrawList ahead;
+    /// The poses that the playing clips come to in the next few frames, soonest first, at the places the clips have
+    /// now: for the window to paint while a frame leaves it time, so that no frame has to paint many at once.
+    DrawList coming;
     /// What was shown before is gone for a while, such as a scene left behind the curtain: the window keeps only the
     /// bitmaps of `ahead`, and paints this frame afresh.
     bool forget_the_rest = false;

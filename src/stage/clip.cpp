@@ -63,6 +63,23 @@ platform::FigurePtr Clip::figure() const {
     return symbol_->flat ? symbol_->pose(stage().painter(), frame_) : nullptr;
 }
 
+void Clip::foresee(std::vector<ComingPose>& coming, const platform::DrawItem& own) const {
+    // Half a second at 24 frames a second: a walk's next few steps.
+    constexpr int horizon = 12;
+    if (!symbol_->flat || !playing_ || symbol_->frames == 1) return;
+    std::vector<std::uint64_t> known{symbol_->pose(stage().painter(), frame_)->id};
+    for (int ahead = 1, frame = frame_; ahead <= horizon; ++ahead) {
+        frame = frame % symbol_->frames + 1;
+        const platform::FigurePtr& pose = symbol_->pose(stage().painter(), frame);
+        if (std::ranges::count(known, pose->id) == 0) {
+            known.push_back(pose->id);
+            coming.push_back({ahead, {pose, own.matrix, own.tint, own.clip}});
+        }
+        // The playhead rests there, or a script may send it elsewhere.
+        if (std::ranges::binary_search(symbol_->stops, frame) || scripts_.contains(frame)) return;
+    }
+}
+
 void Clip::advance(std::vector<ClipPtr>& scripted) {
     if (playing_ && symbol_->frames > 1) {
         enter(frame_ % symbol_->frames + 1);

@@ -37,6 +37,7 @@ private:
     friend class Stage;
 
     platform::FigurePtr figure() const override;
+    void foresee(std::vector<ComingPose>& coming, const platform::DrawItem& own) const override;
     void advance(std::vector<std::shared_ptr<Clip>>& scripted) override;
     std::string label() const override { return symbol_->name.empty() ? name : symbol_->name; }
 

@@ -66,15 +66,16 @@ bool Node::covers(Point on_stage) {
     return pick(on_stage, parent_ != nullptr ? parent_->stage_matrix() : Matrix{}) != nullptr;
 }
 
-void Node::draw(platform::DrawList& list, const platform::DrawItem& place) {
+void Node::draw(platform::DrawList& list, const platform::DrawItem& place, std::vector<ComingPose>* coming) {
     if (!shown() || alpha <= 0) return;
     platform::DrawItem own{nullptr, place.matrix * matrix(), place.tint * tint(), place.clip};
     if (const Node* window = mask()) {
         own.clip = own.clip ? own.clip->intersected(window->stage_bounds()) : window->stage_bounds();
     }
     if (platform::FigurePtr shape = figure()) list.push_back({std::move(shape), own.matrix, own.tint, own.clip});
+    if (coming != nullptr) foresee(*coming, own);
     if (const Container* container = as_container()) {
-        for (const NodePtr& child : container->children()) child->draw(list, own);
+        for (const NodePtr& child : container->children()) child->draw(list, own, coming);
     }
 }
 

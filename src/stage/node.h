@@ -2,11 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/placement.h"
 #include "stage/signal.h"
 
 namespace stage {
+
+/// A pose that a playing clip is about to show, and in how many frames.
+struct ComingPose {
+    int in_frames = 0;
+    platform::DrawItem item;
+};
 
 class Container;
 class Node;
@@ -87,8 +94,11 @@ private:
 
     virtual Container* as_container() { return nullptr; }
 
-    /// Appends what the object shows. `place` holds its parent's matrix, tint and clip.
-    void draw(platform::DrawList& list, const platform::DrawItem& place);
+    /// Appends what the object shows, and to `coming` the poses it is about to show. `place` holds its parent's matrix,
+    /// tint and clip.
+    void draw(platform::DrawList& list, const platform::DrawItem& place, std::vector<ComingPose>* coming = nullptr);
+    /// Appends the poses that the object itself comes to in the next frames, if it is playing.
+    virtual void foresee(std::vector<ComingPose>& /*coming*/, const platform::DrawItem& /*own*/) const {}
     /// The topmost touchable object at a stage point, given the parent's stage matrix.
     Node* pick(Point on_stage, const Matrix& outer);
 

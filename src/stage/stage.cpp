@@ -138,6 +138,16 @@ void Stage::bubble(PointerSignal signal, const std::vector<NodePtr>& path) const
     for (const NodePtr& node : path) ((*node).*signal).emit({*path.front(), pointer_});
 }
 
+platform::PaintHints Stage::take_paint_hints() {
+    platform::PaintHints hints = std::exchange(hints_, {});
+    platform::DrawList shown;
+    std::vector<ComingPose> coming;
+    root_->draw(shown, {}, &coming);
+    std::ranges::stable_sort(coming, {}, &ComingPose::in_frames);
+    for (ComingPose& pose : coming) hints.coming.push_back(std::move(pose.item));
+    return hints;
+}
+
 platform::DrawList Stage::draw_list(Node& node) {
     platform::DrawList list;
     node.draw(list, {.matrix = node.parent() != nullptr ? node.parent()->stage_matrix() : Matrix{}});

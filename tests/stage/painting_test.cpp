@@ -257,4 +257,74 @@ TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameW
     EXPECT_EQ(screen.image().pixels, fresh.image().pixels);
 }
 
+/// A walker changes pose every other frame, and rests on its last frame.
+constexpr std::string_view walkers = R"({
+    "walker": {"flat": true, "frames": 8, "step": 2, "children": [
+        {"box": [20, 10], "radius": 3, "fill": "#CC3300", "keys": {"1": {"rotation": 0}, "8": {"rotation": 70}}}]},
+    "rester": {"like": "walker", "stops": [5]},)";
+
+TEST_F(Painting, PlayingClipsTellTheWindowThePosesTheyComeToSoonestFirst) {
+    stage::Clip& clip = show(std::string(walkers) + R"(
+        "it": {"children": [
+            {"name": "ahead", "symbol": "walker", "x": 20, "y": 20},
+            {"name": "behind", "symbol": "walker", "x": 60, "y": 20},
+            {"name": "resting", "symbol": "rester", "x": 20, "y": 60},
+            {"name": "still", "symbol": "walker", "x": 60, "y": 60},
+            {"name": "hidden", "symbol": "walker", "x": 60, "y": 80}]}})");
+    const auto walker = [&](const char* name) -> stage::Clip& { return static_cast<stage::Clip&>(clip.child(name)); };
+    walker("ahead").play_from(3);
+    walker("behind").play_from(2);
+    walker("resting").play_from(2);
+    walker("still").stop_at(3);
+    walker("hidden").play_from(1);
+    walker("hidden").visible = false;
+    const auto pose = [&](const char* name, int frame) { return walker(name).symbol().pose(host->painter, frame)->id; };
+
+    const platform::PaintHints hints = host->stage.take_paint_hints();
+    std::vector<std::uint64_t> coming;
+    for (const platform::DrawItem& item : hints.coming) coming.push_back(item.figure->id);
+    // Each pose once, in the order the frames come to them, none that a clip shows now, and none past a clip's rest.
+    EXPECT_THAT(coming,
+                testing::ElementsAre(pose("behind", 3), pose("resting", 3), pose("ahead", 5), pose("behind", 5),
+                                     pose("resting", 5), pose("ahead", 7), pose("behind", 7), pose("ahead", 1)));
+    EXPECT_EQ(hints.coming.front().matrix, walker("behind").stage_matrix()) << "at the clip's place now";
+}
+
+TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
+    stage::Clip& clip = show(std::string(walkers) + R"(
+        "it": {"children": [
+            {"box": [100, 100], "fill": "#336699"},
+            {"name": "walker", "symbol": "walker", "x": 40.4, "y": 40.6, "scale": 0.8}]}})");
+    auto& walker = static_cast<stage::Clip&>(clip.child("walker"));
+    struct Frame {
+        std::vector<std::uint32_t> pixels;
+        int renders = 0;
+    };
+    const auto play = [&](bool told) {
+        CountingPainter counting(host->painter);
+        host::Screen screen(counting);
+        screen.resize(area, 2);
+        walker.play_from(1);
+        std::vector<Frame> frames;
+        for (int frame = 1; frame <= 8; ++frame, tick()) {
+            // It keeps its size but for frame 5, and its pose for frame 5 was painted ahead at that size.
+            walker.scale_x = walker.scale_y = frame == 5 ? 0.9 : 0.8;
+            const int before = counting.renders;
+            const platform::DrawList items = host->stage.draw_list();
+            platform::PaintHints hints = host->stage.take_paint_hints();
+            screen.update(items, told ? hints : platform::PaintHints{});
+            frames.push_back({screen.image().pixels, counting.renders - before});
+        }
+        return frames;
+    };
+    const auto told = play(true);
+    const auto plain = play(false);
+    EXPECT_GT(plain[2].renders, 0) << "frame 3 brings a new pose";
+    EXPECT_EQ(told[2].renders, 0) << "which the frame before painted";
+    // Back to its size on frame 6, the pose is stretched once more, as it is when nothing is painted ahead.
+    for (std::size_t frame = 0; frame < plain.size(); ++frame) {
+        EXPECT_TRUE(told[frame].pixels == plain[frame].pixels) << "frame " << frame + 1;
+    }
+}
+
 }  // namespace

@@ -21,6 +21,12 @@ std::uint64_t key_of(const DrawItem& pose) {
     return Hash().add(pose.figure->id, pose.matrix, pose.tint).value();
 }
 
+/// The item without its place on the screen, and without its alpha, which the screen applies.
+DrawItem unplaced(const DrawItem& item) {
+    const Matrix& m = item.matrix;
+    return {item.figure, {m.a, m.b, m.c, m.d, 0, 0}, {item.tint.multiplier, item.tint.offset, 1}};
+}
+
 Rect pixel_area(const DrawItem& pose) {
     const Rect area = pose.matrix.apply(pose.figure->bounds.grown(platform::widest_outline));
     return {std::floor(area.left), std::floor(area.top), std::ceil(area.width) + 1, std::ceil(area.height) + 1};
@@ -41,17 +47,17 @@ void FigureCache::next_frame() {
 
 FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
     const Matrix& m = item.matrix;
-    DrawItem pose{item.figure, {m.a, m.b, m.c, m.d, 0, 0}, {item.tint.multiplier, item.tint.offset, 1}};
-    const std::uint64_t shape_key = Hash().add(pose.matrix).value();
-    seen_now_.insert(shape_key);
+    const auto [pose, own] = choose(item);
+    seen_now_.insert(Hash().add(unplaced(item).matrix).value());
+    auto made = bitmap(pose);
+    if (own) return {made, Matrix::translation(std::round(m.tx) + made->offset.x, std::round(m.ty) + made->offset.y)};
+    return {made, m * pose.matrix.inverted() * Matrix::translation(made->offset.x, made->offset.y)};
+}
 
-    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose, shape_key)) {
-        auto own = bitmap(pose);
-        return {own, Matrix::translation(std::round(m.tx) + own->offset.x, std::round(m.ty) + own->offset.y)};
-    }
-    pose = upright(item, scale_);
-    auto stretched = bitmap(pose);
-    return {stretched, m * pose.matrix.inverted() * Matrix::translation(stretched->offset.x, stretched->offset.y)};
+FigureCache::Choice FigureCache::choose(const DrawItem& item) const {
+    const DrawItem pose = unplaced(item);
+    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose)) return {pose, true};
+    return {upright(item, scale_), false};
 }
 
 void FigureCache::paint_ahead(const DrawItem& item) {
@@ -60,6 +66,13 @@ void FigureCache::paint_ahead(const DrawItem& item) {
     const DrawItem pose = upright(item, scale_);
     const Rect area = pixel_area(pose);
     if (area.width * area.height <= largest_bitmap_) bitmap(pose);
+}
+
+double FigureCache::unpainted_pixels(const DrawItem& item) const {
+    const DrawItem pose = choose(item).pose;
+    const Rect area = pixel_area(pose);
+    const double pixels = area.width * area.height;
+    return pixels > largest_bitmap_ || bitmaps_.contains(key_of(pose)) ? 0 : pixels;
 }
 
 void FigureCache::keep_stretch(std::uint64_t key, platform::Image pixels) {
@@ -73,31 +86,48 @@ DrawItem FigureCache::upright(const DrawItem& item, double scale) {
             {item.tint.multiplier, item.tint.offset, 1}};
 }
 
-bool FigureCache::deserves_own_bitmap(const DrawItem& pose, std::uint64_t shape_key) const {
+bool FigureCache::deserves_own_bitmap(const DrawItem& pose) const {
     const Rect area = pixel_area(pose);
     if (area.width * area.height > largest_bitmap_) return false;
     const Matrix& m = pose.matrix;
     const bool upright = std::abs(m.a) == scale_ && m.d == scale_;
     const bool tiny = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) < smallest_stretch * scale_;
-    return upright || tiny || seen_before_.contains(shape_key);
+    return upright || tiny || seen_before_.contains(Hash().add(m).value());
 }
 
-std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose) {
+std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When when) {
     const std::uint64_t key = key_of(pose);
-    if (auto known = bitmaps_.find(key)) return known;
+    if (auto known = bitmaps_.find(key)) {
+        if (when == When::now) {
+            // Painted for a coming frame and wanted now: it counts as made now, as it would have been, and so does the
+            // bitmap that a tinted one was made from.
+            made_now(key);
+            if (pose.tint != platform::Tint{}) made_now(key_of({pose.figure, pose.matrix}));
+        }
+        return known;
+    }
 
     Bitmap made;
     if (pose.tint == platform::Tint{}) {
         const Rect area = pixel_area(pose);
         made = trimmed(painter_.render({pose}, area, 1), {area.left, area.top});
     } else {
-        made = *bitmap({pose.figure, pose.matrix});
+        made = *bitmap({pose.figure, pose.matrix}, when);
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
     }
     made.key = key;
-    painted_.insert(key);
+    if (when == When::now) {
+        painted_for_coming_.erase(key);
+        painted_.insert(key);
+    } else {
+        painted_for_coming_.insert(key);
+    }
     const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
     return bitmaps_.keep(key, std::move(made), cost);
+}
+
+void FigureCache::made_now(std::uint64_t key) {
+    if (painted_for_coming_.erase(key) != 0) painted_.insert(key);
 }
 
 }  // namespace host

@@ -41,6 +41,12 @@ public:
     Sprite sprite(const platform::DrawItem& item);
     /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.
     void paint_ahead(const platform::DrawItem& item);
+    /// Paints the bitmap that the item's figure would be shown from now, for a coming frame: a figure that keeps its
+    /// turn and size will be shown from it.
+    void paint_coming(const platform::DrawItem& item) { bitmap(choose(item).pose, When::coming); }
+    /// The pixels that `paint_coming` would paint: none when the bitmap is at hand, or when the figure is too large to
+    /// have one.
+    double unpainted_pixels(const platform::DrawItem& item) const;
     /// A turned or growing figure as the screen once stretched it, kept among the bitmaps and within their budget, so
     /// that what a scene keeps of its figures and of their stretches never takes more than one cache's worth.
     std::shared_ptr<const Bitmap> stretch(std::uint64_t key) { return bitmaps_.find(key); }
@@ -48,8 +54,17 @@ public:
 
 private:
     static platform::DrawItem upright(const platform::DrawItem& item, double scale);
-    bool deserves_own_bitmap(const platform::DrawItem& pose, std::uint64_t shape_key) const;
-    std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose);
+    /// The bitmap that shows an item: one of its own turn and size, or its upright one, stretched.
+    struct Choice {
+        platform::DrawItem pose;
+        bool own = false;
+    };
+    Choice choose(const platform::DrawItem& item) const;
+    bool deserves_own_bitmap(const platform::DrawItem& pose) const;
+    /// Whether a bitmap is wanted for this frame, or painted for a coming one.
+    enum class When { now, coming };
+    std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
+    void made_now(std::uint64_t key);
 
     platform::Painter& painter_;
     double scale_;
@@ -59,6 +74,10 @@ private:
     /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
     /// depends on what the cache has had to forget.
     std::unordered_set<std::uint64_t> painted_;
+    /// Those painted for a coming frame and not yet wanted. They join the others when they are, so that painting
+    /// ahead changes no pixel: a figure that never had a bitmap of its own is stretched on its first showing, as
+    /// before.
+    std::unordered_set<std::uint64_t> painted_for_coming_;
     /// The turns and sizes asked for in this frame and the one before.
     std::unordered_set<std::uint64_t> seen_now_;
     std::unordered_set<std::uint64_t> seen_before_;

@@ -24,6 +24,8 @@ public:
         return found->second->value;
     }
 
+    bool contains(std::uint64_t key) const { return index_.contains(key); }
+
     /// `key` must be new.
     Ptr keep(std::uint64_t key, T value, std::size_t cost) {
         for (total_ += cost; total_ > budget_ && !entries_.empty();) forget_oldest();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/memory.h"
 #include "host/paint/cairo_handles.h"
@@ -18,6 +19,8 @@ constexpr platform::Color paper = 0xF7F3E6FF;
 /// The stretches kept on the island, whose fan and puffs of scent want about five and a half, share the same room.
 constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
+/// How long a frame may spend painting what is coming: an eighth of a frame at 24 frames a second.
+constexpr double spare_ms = 1000.0 / 24 / 8;
 
 Rect snapped(const Rect& r) {
     const double left = std::round(r.left);
@@ -73,6 +76,7 @@ void Screen::resize(const Rect& area, double scale) {
 }
 
 std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
+    const auto started = std::chrono::steady_clock::now();
     cache_->next_frame();
     if (hints.forget_the_rest) forget_shown();
     for (platform::DrawItem item : hints.ahead) {
@@ -88,6 +92,8 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     fresh_ = false;
     shown_ = std::move(next);
     for (const Rect& area : damage) repaint(area);
+    // A frame painted whole behind the curtain, where the game waits anyway, paints all that is coming.
+    paint_coming(hints.coming, hints.forget_the_rest ? std::numeric_limits<double>::infinity() : spare_ms, started);
     return damage;
 }
 
@@ -196,6 +202,26 @@ void Screen::keep_stretch(const Stamp& stamp) {
         cairo_paint(cr);
     }
     cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
+}
+
+void Screen::paint_coming(const platform::DrawList& coming, double spare, std::chrono::steady_clock::time_point since) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    // Whichever frame paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
+    bool painted = false;
+    for (platform::DrawItem item : coming) {
+        item.matrix = view_ * item.matrix;
+        const double pixels = plain_box(item) ? 0 : cache_->unpainted_pixels(item);
+        if (pixels == 0) continue;
+        const auto start = std::chrono::steady_clock::now();
+        // The first takes what time is left, however dear it is: it would otherwise make its own frame dearer by as
+        // much. Those after it come only if they fit.
+        const double spent = Milliseconds(start - since).count();
+        if (spent >= spare || (painted && spent + pixels * ms_per_pixel_ > spare)) return;
+        painted = true;
+        cache_->paint_coming(item);
+        const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        ms_per_pixel_ = ms_per_pixel_ == 0 ? took / pixels : (3 * ms_per_pixel_ + took / pixels) / 4;
+    }
 }
 
 Rect Screen::whole() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -39,6 +40,8 @@ private:
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
     void keep_stretch(const Stamp& stamp);
+    /// Paints coming poses ahead, soonest first, for as long as the frame that began at `since` has time to spare.
+    void paint_coming(const platform::DrawList& coming, double spare, std::chrono::steady_clock::time_point since);
     platform::Rect whole() const;
 
     platform::Painter& painter_;
@@ -50,6 +53,8 @@ private:
     /// again is kept as it was stretched, in the figure cache, and copied from then on.
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
+    /// What painting a pixel of a bitmap has lately cost, in milliseconds.
+    double ms_per_pixel_ = 0;
     bool fresh_ = true;
 };
 
