@@ -327,4 +327,26 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
     }
 }
 
+TEST_F(Painting, TheWindowIsOpaqueWhetherItsBackdropHidesThePaperOrLetsItThrough) {
+    // The opaque backdrop is copied where a figure moves over it; the faint one is blended over the paper.
+    assets.write("art/grounds.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <rect id="opaque" width="100" height="100" fill="#336699"/>
+        <rect id="faint" width="100" height="100" fill="#336699" fill-opacity=".5"/></svg>)");
+    for (const std::string ground : {"opaque", "faint"}) {
+        SCOPED_TRACE(ground);
+        stage::Clip& clip = show(R"({"it": {"frames": 6, "children": [
+            {"art": "grounds#)" + ground +
+                                 R"("},
+            {"box": [20, 20], "radius": 5, "fill": "#FF0000", "keys": {"1": {"x": 0}, "6": {"x": 50}}}]}})");
+        host::Screen screen(host->painter);
+        screen.resize(area, 2);
+        for (int frame = 1; frame <= 6; ++frame, tick()) screen.update(host->stage.draw_list());
+        const platform::Image& window = screen.image();
+        EXPECT_TRUE(std::ranges::all_of(window.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; }));
+        // Where the box was and has gone, the ground alone.
+        EXPECT_EQ(pixel(window, 10, 10), ground == "opaque" ? 0xFF336699U : 0xFF94ACC0U);
+        clip.remove();
+    }
+}
+
 }  // namespace

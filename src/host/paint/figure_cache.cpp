@@ -111,6 +111,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
     if (pose.tint == platform::Tint{}) {
         const Rect area = pixel_area(pose);
         made = trimmed(painter_.render({pose}, area, 1), {area.left, area.top});
+        made.opaque = std::ranges::all_of(made.image.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
     } else {
         made = *bitmap({pose.figure, pose.matrix}, when);
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);

@@ -14,6 +14,8 @@ struct Bitmap {
     platform::Point offset;
     /// Tells it from every other bitmap.
     std::uint64_t key = 0;
+    /// Every pixel is opaque, as in a backdrop: it hides whatever lies beneath.
+    bool opaque = false;
 };
 
 /// Figures as bitmaps at the window's scale.

@@ -163,15 +163,26 @@ void Screen::repaint(const Rect& area) {
         if (whole_in_area(stamp)) keep_stretch(stamp);
     }
 
+    // A lowest figure that is opaque and covers the whole area, such as a backdrop, is copied as it is, since nothing
+    // beneath it would show: the pixels are those that blending it would give.
+    const auto first =
+        std::ranges::find_if(shown_, [&](const Stamp& stamp) { return !stamp.area.intersected(area).empty(); });
+    const bool covered = first != shown_.end() && first->alpha == 1 && first->sprite.bitmap &&
+                         first->sprite.bitmap->opaque && only_moves(first->sprite.matrix) &&
+                         first->area.intersected(area) == area;
+
     const Context context(cairo_create(surface_of(image_).get()));
     cairo_t* cr = context.get();
     clip(cr, area);
-    set_color(cr, paper);
-    cairo_paint(cr);
+    if (!covered) {
+        set_color(cr, paper);
+        cairo_paint(cr);
+    }
 
     for (const Stamp& stamp : shown_) {
         if (stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
+        if (covered && &stamp == &*first) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         clip(cr, stamp.area);
         const auto kept = whole_in_area(stamp) ? cache_->stretch(stamp.stretch) : nullptr;
         if (kept) {
