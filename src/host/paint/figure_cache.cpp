@@ -75,9 +75,11 @@ double FigureCache::unpainted_pixels(const DrawItem& item) const {
     return pixels > largest_bitmap_ || bitmaps_.contains(key_of(pose)) ? 0 : pixels;
 }
 
-void FigureCache::keep_stretch(std::uint64_t key, platform::Image pixels) {
-    const std::size_t cost = sizeof(Bitmap) + pixels.pixels.size() * sizeof(std::uint32_t);
-    bitmaps_.keep(key, {.image = std::move(pixels), .offset = {}, .key = key}, cost);
+void FigureCache::keep_stretch(std::uint64_t key, const platform::Image& pixels) {
+    Bitmap kept = trimmed(pixels, {});
+    kept.key = key;
+    const std::size_t cost = sizeof(Bitmap) + kept.image.pixels.size() * sizeof(std::uint32_t);
+    bitmaps_.keep(key, std::move(kept), cost);
 }
 
 DrawItem FigureCache::upright(const DrawItem& item, double scale) {

@@ -52,7 +52,8 @@ public:
     /// A turned or growing figure as the screen once stretched it, kept among the bitmaps and within their budget, so
     /// that what a scene keeps of its figures and of their stretches never takes more than one cache's worth.
     std::shared_ptr<const Bitmap> stretch(std::uint64_t key) { return bitmaps_.find(key); }
-    void keep_stretch(std::uint64_t key, platform::Image pixels);
+    /// Keeps the stretch's pixels without their clear border; the bitmap's offset is from the stretch's corner.
+    void keep_stretch(std::uint64_t key, const platform::Image& pixels);
 
 private:
     static platform::DrawItem upright(const platform::DrawItem& item, double scale);

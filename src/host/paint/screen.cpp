@@ -186,7 +186,8 @@ void Screen::repaint(const Rect& area) {
         clip(cr, stamp.area);
         const auto kept = whole_in_area(stamp) ? cache_->stretch(stamp.stretch) : nullptr;
         if (kept) {
-            cairo_set_source_surface(cr, surface_of(kept->image).get(), stamp.area.left, stamp.area.top);
+            cairo_set_source_surface(cr, surface_of(kept->image).get(), stamp.area.left + kept->offset.x,
+                                     stamp.area.top + kept->offset.y);
         } else if (stamp.sprite.bitmap) {
             set_source(cr, stamp.sprite);
         } else {
