@@ -313,6 +313,7 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
             const platform::DrawList items = host->stage.draw_list();
             platform::PaintHints hints = host->stage.take_paint_hints();
             screen.update(items, told ? hints : platform::PaintHints{});
+            if (told) screen.paint_coming(hints.coming);
             frames.push_back({screen.image().pixels, counting.renders - before});
         }
         return frames;

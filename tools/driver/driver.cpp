@@ -22,7 +22,10 @@ void Driver::tick(int frames) {
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
     tick();
-    return screen_->update(host.web.draw_over(host.stage), host.stage.take_paint_hints());
+    const platform::PaintHints hints = host.stage.take_paint_hints();
+    std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(host.stage), hints);
+    screen_->paint_coming(hints.coming);
+    return changed;
 }
 
 const platform::Image& Driver::window() const {

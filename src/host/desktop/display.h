@@ -22,7 +22,7 @@ public:
     /// The window has lost its contents.
     void invalidate() { valid_ = false; }
     bool valid() const { return valid_; }
-    /// Sends the window only what it lacks.
+    /// Sends the window only what it lacks, and then paints what is coming while the frame has time to spare.
     void show(const platform::DrawList& items, const platform::PaintHints& hints);
 
 private:

@@ -76,7 +76,9 @@ void Screen::resize(const Rect& area, double scale) {
 }
 
 std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
-    const auto started = std::chrono::steady_clock::now();
+    frame_started_ = std::chrono::steady_clock::now();
+    // A frame painted whole behind the curtain, where the game waits anyway, paints all that is coming.
+    spare_ms_ = hints.forget_the_rest ? std::numeric_limits<double>::infinity() : spare_ms;
     cache_->next_frame();
     if (hints.forget_the_rest) forget_shown();
     for (platform::DrawItem item : hints.ahead) {
@@ -92,8 +94,6 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     fresh_ = false;
     shown_ = std::move(next);
     for (const Rect& area : damage) repaint(area);
-    // A frame painted whole behind the curtain, where the game waits anyway, paints all that is coming.
-    paint_coming(hints.coming, hints.forget_the_rest ? std::numeric_limits<double>::infinity() : spare_ms, started);
     return damage;
 }
 
@@ -216,7 +216,7 @@ void Screen::keep_stretch(const Stamp& stamp) {
     cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
 }
 
-void Screen::paint_coming(const platform::DrawList& coming, double spare, std::chrono::steady_clock::time_point since) {
+void Screen::paint_coming(const platform::DrawList& coming) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     // Whichever frame paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
     bool painted = false;
@@ -227,8 +227,8 @@ void Screen::paint_coming(const platform::DrawList& coming, double spare, std::c
         const auto start = std::chrono::steady_clock::now();
         // The first takes what time is left, however dear it is: it would otherwise make its own frame dearer by as
         // much. Those after it come only if they fit.
-        const double spent = Milliseconds(start - since).count();
-        if (spent >= spare || (painted && spent + pixels * ms_per_pixel_ > spare)) return;
+        const double spent = Milliseconds(start - frame_started_).count();
+        if (spent >= spare_ms_ || (painted && spent + pixels * ms_per_pixel_ > spare_ms_)) return;
         painted = true;
         cache_->paint_coming(item);
         const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();

@@ -18,6 +18,9 @@ public:
     void resize(const platform::Rect& area, double scale);
     /// Returns the rectangles that changed, in whole pixels: none for a still screen.
     std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {});
+    /// Once the frame is shown: paints the coming poses of the hints that the last update had, soonest first, for as
+    /// long as the frame has time to spare.
+    void paint_coming(const platform::DrawList& coming);
 
     const platform::Image& image() const { return image_; }
 
@@ -40,8 +43,6 @@ private:
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
     void keep_stretch(const Stamp& stamp);
-    /// Paints coming poses ahead, soonest first, for as long as the frame that began at `since` has time to spare.
-    void paint_coming(const platform::DrawList& coming, double spare, std::chrono::steady_clock::time_point since);
     platform::Rect whole() const;
 
     platform::Painter& painter_;
@@ -53,6 +54,9 @@ private:
     /// again is kept as it was stretched, in the figure cache, and copied from then on.
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
+    /// When the last update began, and how long that frame may spend painting what is coming.
+    std::chrono::steady_clock::time_point frame_started_;
+    double spare_ms_ = 0;
     /// What painting a pixel of a bitmap has lately cost, in milliseconds.
     double ms_per_pixel_ = 0;
     bool fresh_ = true;
