@@ -21,6 +21,9 @@ constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
 /// How long a frame may spend painting what is coming: an eighth of a frame at 24 frames a second.
 constexpr double spare_ms = 1000.0 / 24 / 8;
+/// A stretch of up to this many pixels, such as a puff of scent, is kept the first time it is shown whole, since most
+/// come back and keeping one costs little; a larger one, such as a popup growing as it opens, once it comes back.
+constexpr double kept_at_once = 256.0 * 256;
 
 Rect snapped(const Rect& r) {
     const double left = std::round(r.left);
@@ -198,9 +201,11 @@ void Screen::repaint(const Rect& area) {
 }
 
 void Screen::keep_stretch(const Stamp& stamp) {
-    if (cache_->stretch(stamp.stretch) || stretched_once_.insert(stamp.stretch).second) return;
-    // Shown a second time, so likely to come again: it is stretched onto clear pixels where it stands, by the very same
-    // call as when it is shown, and kept. The screen's pixels there are about to be painted afresh.
+    if (cache_->stretch(stamp.stretch)) return;
+    const bool small = stamp.area.width * stamp.area.height <= kept_at_once;
+    if (!small && stretched_once_.insert(stamp.stretch).second) return;
+    // Likely to come again: it is stretched onto clear pixels where it stands, by the very same call as when it is
+    // shown, and kept. The screen's pixels there are about to be painted afresh.
     const int left = static_cast<int>(stamp.area.left);
     const int width = static_cast<int>(stamp.area.width);
     for (int y = static_cast<int>(stamp.area.top); y < stamp.area.bottom(); ++y) {

@@ -49,9 +49,10 @@ private:
     platform::Matrix view_;
     platform::Image image_;
     std::optional<FigureCache> cache_;
-    /// The turned and growing figures stretched onto the screen once, at the very place and phase they were shown. An
-    /// effect replays its clip, so the same pose comes back at the same place, stroke after stroke: one that comes
-    /// again is kept as it was stretched, in the figure cache, and copied from then on.
+    /// The large turned and growing figures stretched onto the screen once, at the very place and phase they were
+    /// shown. An effect replays its clip, so the same pose comes back at the same place, stroke after stroke: a small
+    /// one is kept as it was stretched, in the figure cache, and copied from then on, and a large one once it comes
+    /// again.
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
     /// When the last update began, and how long that frame may spend painting what is coming.
