@@ -29,6 +29,10 @@ Visit::Visit(ShimanaiScene& scene, int no)
       meal(scene, cat, status, [this](Action gait) { send_off(gait); }),
       registration_(scene, [&scene]() -> name_pop& { return scene.controls.notebook.input_pop(); }) {
     pro.konkaiNeko = no;
+    // The food shop is what a visit opens first: its stall, painted now while the curtain is closed, is ready for it.
+    stage::Clip standing(main.stage(), "gohanPop");
+    standing.stop_at(Shop::frames.open);
+    main.stage().paint_ahead(standing);
     if (!pro.tutEnd) tutorial_.emplace(scene, *this);
     scene_.dish.show_prompt(true);
     listen();
