@@ -160,6 +160,12 @@ void Stage::paint_ahead(Node& node) {
                         std::make_move_iterator(items.end()));
 }
 
+void Stage::paint_ahead(std::string_view symbol, int frame) {
+    Clip standing(*this, symbol);
+    standing.stop_at(frame);
+    paint_ahead(standing);
+}
+
 platform::Image Stage::render(Node& node, const Rect& area) const {
     return painter().render(draw_list(node), area, 1);
 }

@@ -66,6 +66,8 @@ public:
     /// be wanted at once, such as a popup, while the game waits anyway behind the curtain. `node` need not be on the
     /// display; the window takes only the figures' looks, not their places.
     void paint_ahead(Node& node);
+    /// The same for a new clip of `symbol`, as it stands on `frame`: a popup that is not made yet, fully open.
+    void paint_ahead(std::string_view symbol, int frame);
     /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps. What was
     /// asked ahead before is gone with it: a game that ticks without drawing never piles requests up.
     void forget_paint() { hints_ = {.ahead = {}, .forget_the_rest = true}; }

@@ -30,9 +30,7 @@ Visit::Visit(ShimanaiScene& scene, int no)
       registration_(scene, [&scene]() -> name_pop& { return scene.controls.notebook.input_pop(); }) {
     pro.konkaiNeko = no;
     // The food shop is what a visit opens first: its stall, painted now while the curtain is closed, is ready for it.
-    stage::Clip standing(main.stage(), "gohanPop");
-    standing.stop_at(Shop::frames.open);
-    main.stage().paint_ahead(standing);
+    main.stage().paint_ahead("gohanPop", Shop::frames.open);
     if (!pro.tutEnd) tutorial_.emplace(scene, *this);
     scene_.dish.show_prompt(true);
     listen();

@@ -8,9 +8,7 @@ namespace mewcrest {
 NotebookHost::NotebookHost(GameScene& scene, Setup setup) : scene_(scene), setup_(setup) {
     // The notebook's page is the dearest drawing to paint for the first time: painted now, while the curtain is
     // closed, it is ready when the player first opens the notebook.
-    stage::Clip standing(main.stage(), "AlbumPop");
-    standing.stop_at(AlbumPop::frames.open);
-    main.stage().paint_ahead(standing);
+    main.stage().paint_ahead("AlbumPop", AlbumPop::frames.open);
 }
 
 void NotebookHost::open() {
