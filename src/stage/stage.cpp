@@ -138,14 +138,13 @@ void Stage::bubble(PointerSignal signal, const std::vector<NodePtr>& path) const
     for (const NodePtr& node : path) ((*node).*signal).emit({*path.front(), pointer_});
 }
 
-platform::PaintHints Stage::take_paint_hints() {
-    platform::PaintHints hints = std::exchange(hints_, {});
-    platform::DrawList shown;
+Stage::Frame Stage::take_frame() {
+    Frame frame{.items = {}, .hints = std::exchange(hints_, {})};
     std::vector<ComingPose> coming;
-    root_->draw(shown, {}, &coming);
+    root_->draw(frame.items, {}, &coming);
     std::ranges::stable_sort(coming, {}, &ComingPose::in_frames);
-    for (ComingPose& pose : coming) hints.coming.push_back(std::move(pose.item));
-    return hints;
+    for (ComingPose& pose : coming) frame.hints.coming.push_back(std::move(pose.item));
+    return frame;
 }
 
 platform::DrawList Stage::draw_list(Node& node) {

@@ -71,8 +71,13 @@ public:
     /// Tells the window that what it showed before is gone for a while, so that it can let go of its bitmaps. What was
     /// asked ahead before is gone with it: a game that ticks without drawing never piles requests up.
     void forget_paint() { hints_ = {.ahead = {}, .forget_the_rest = true}; }
-    /// What has been asked of the window since the last call, and the poses that the playing clips come to next.
-    platform::PaintHints take_paint_hints();
+    /// A frame for the window: what the stage shows, what has been asked of the window since the last one, and the
+    /// poses that the playing clips come to next, all from one walk over the display.
+    struct Frame {
+        platform::DrawList items;
+        platform::PaintHints hints;
+    };
+    Frame take_frame();
     /// What `node` shows inside `area` of the stage, at one pixel to the unit.
     platform::Image render(Node& node, const Rect& area) const;
     /// Decodes a PNG after this call has returned. `done` gets nothing when it is damaged.

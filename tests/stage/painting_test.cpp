@@ -217,10 +217,10 @@ TEST_F(Painting, WhatIsAskedAheadLastsUntilTheWindowTakesItOrTheNextSceneIsMade)
         host->stage.paint_ahead(clip.child("one"));
     }
     host->stage.paint_ahead(clip.child("two"));
-    const platform::PaintHints hints = host->stage.take_paint_hints();
+    const platform::PaintHints hints = host->stage.take_frame().hints;
     EXPECT_TRUE(hints.forget_the_rest);
     EXPECT_EQ(hints.ahead.size(), 2U) << "only what the last scene asked for";
-    EXPECT_TRUE(host->stage.take_paint_hints().ahead.empty());
+    EXPECT_TRUE(host->stage.take_frame().hints.ahead.empty());
 }
 
 TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameWhole) {
@@ -280,7 +280,7 @@ TEST_F(Painting, PlayingClipsTellTheWindowThePosesTheyComeToSoonestFirst) {
     walker("hidden").visible = false;
     const auto pose = [&](const char* name, int frame) { return walker(name).symbol().pose(host->painter, frame)->id; };
 
-    const platform::PaintHints hints = host->stage.take_paint_hints();
+    const platform::PaintHints hints = host->stage.take_frame().hints;
     std::vector<std::uint64_t> coming;
     for (const platform::DrawItem& item : hints.coming) coming.push_back(item.figure->id);
     // Each pose once, in the order the frames come to them, none that a clip shows now, and none past a clip's rest.
@@ -310,10 +310,9 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
             // It keeps its size but for frame 5, and its pose for frame 5 was painted ahead at that size.
             walker.scale_x = walker.scale_y = frame == 5 ? 0.9 : 0.8;
             const int before = counting.renders;
-            const platform::DrawList items = host->stage.draw_list();
-            platform::PaintHints hints = host->stage.take_paint_hints();
-            screen.update(items, told ? hints : platform::PaintHints{});
-            if (told) screen.paint_coming(hints.coming);
+            const stage::Stage::Frame shown = host->stage.take_frame();
+            screen.update(shown.items, told ? shown.hints : platform::PaintHints{});
+            if (told) screen.paint_coming(shown.hints.coming);
             frames.push_back({screen.image().pixels, counting.renders - before});
         }
         return frames;

@@ -22,9 +22,9 @@ void Driver::tick(int frames) {
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
     tick();
-    const platform::PaintHints hints = host.stage.take_paint_hints();
-    std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(host.stage), hints);
-    screen_->paint_coming(hints.coming);
+    stage::Stage::Frame frame = host.stage.take_frame();
+    std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(std::move(frame.items)), frame.hints);
+    screen_->paint_coming(frame.hints.coming);
     return changed;
 }
 

@@ -74,7 +74,8 @@ void DesktopHost::advance() {
     if (!in_front_) {
         notifications_.show_due();
     } else if (frame_due || !display_.valid()) {
-        display_.show(web_.draw_over(stage_), stage_.take_paint_hints());
+        stage::Stage::Frame frame = stage_.take_frame();
+        display_.show(web_.draw_over(std::move(frame.items)), frame.hints);
     }
 }
 

@@ -75,8 +75,7 @@ PageView* Web::view_at(platform::Point point) const {
     return nullptr;
 }
 
-platform::DrawList Web::draw_over(const stage::Stage& stage) const {
-    platform::DrawList items = stage.draw_list();
+platform::DrawList Web::draw_over(platform::DrawList items) const {
     for (const PageView* view : views()) items.push_back(view->draw());
     return items;
 }

@@ -60,7 +60,9 @@ public:
     /// The topmost view there, or null.
     PageView* view_at(platform::Point point) const;
     /// The stage with the views above it.
-    platform::DrawList draw_over(const stage::Stage& stage) const;
+    platform::DrawList draw_over(const stage::Stage& stage) const { return draw_over(stage.draw_list()); }
+    /// What the stage shows, `items`, with the views above it.
+    platform::DrawList draw_over(platform::DrawList items) const;
 
     /// A touch belongs to the view it began on, or else to `stage`.
     void press(stage::Stage& stage, platform::Point point);
