@@ -47,8 +47,8 @@ void FigureCache::next_frame() {
 
 FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
     const Matrix& m = item.matrix;
-    const auto [pose, own] = choose(item);
-    seen_now_.insert(Hash().add(unplaced(item).matrix).value());
+    const auto [pose, own, shape] = choose(item);
+    seen_now_.insert(shape);
     auto made = bitmap(pose);
     if (own) return {made, Matrix::translation(std::round(m.tx) + made->offset.x, std::round(m.ty) + made->offset.y)};
     return {made, m * pose.matrix.inverted() * Matrix::translation(made->offset.x, made->offset.y)};
@@ -56,8 +56,9 @@ FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
 
 FigureCache::Choice FigureCache::choose(const DrawItem& item) const {
     const DrawItem pose = unplaced(item);
-    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose)) return {pose, true};
-    return {upright(item, scale_), false};
+    const std::uint64_t shape = Hash().add(pose.matrix).value();
+    if (painted_.contains(key_of(pose)) || deserves_own_bitmap(pose, shape)) return {pose, true, shape};
+    return {upright(item, scale_), false, shape};
 }
 
 void FigureCache::paint_ahead(const DrawItem& item) {
@@ -75,11 +76,11 @@ double FigureCache::unpainted_pixels(const DrawItem& item) const {
     return pixels > largest_bitmap_ || bitmaps_.contains(key_of(pose)) ? 0 : pixels;
 }
 
-void FigureCache::keep_stretch(std::uint64_t key, const platform::Image& pixels) {
+std::shared_ptr<const Bitmap> FigureCache::keep_stretch(std::uint64_t key, const platform::Image& pixels) {
     Bitmap kept = trimmed(pixels, {});
     kept.key = key;
     const std::size_t cost = sizeof(Bitmap) + kept.image.pixels.size() * sizeof(std::uint32_t);
-    bitmaps_.keep(key, std::move(kept), cost);
+    return bitmaps_.keep(key, std::move(kept), cost);
 }
 
 DrawItem FigureCache::upright(const DrawItem& item, double scale) {
@@ -88,13 +89,13 @@ DrawItem FigureCache::upright(const DrawItem& item, double scale) {
             {item.tint.multiplier, item.tint.offset, 1}};
 }
 
-bool FigureCache::deserves_own_bitmap(const DrawItem& pose) const {
+bool FigureCache::deserves_own_bitmap(const DrawItem& pose, std::uint64_t shape) const {
     const Rect area = pixel_area(pose);
     if (area.width * area.height > largest_bitmap_) return false;
     const Matrix& m = pose.matrix;
     const bool upright = std::abs(m.a) == scale_ && m.d == scale_;
     const bool tiny = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) < smallest_stretch * scale_;
-    return upright || tiny || seen_before_.contains(Hash().add(m).value());
+    return upright || tiny || seen_before_.contains(shape);
 }
 
 std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When when) {

@@ -53,7 +53,7 @@ public:
     /// that what a scene keeps of its figures and of their stretches never takes more than one cache's worth.
     std::shared_ptr<const Bitmap> stretch(std::uint64_t key) { return bitmaps_.find(key); }
     /// Keeps the stretch's pixels without their clear border; the bitmap's offset is from the stretch's corner.
-    void keep_stretch(std::uint64_t key, const platform::Image& pixels);
+    std::shared_ptr<const Bitmap> keep_stretch(std::uint64_t key, const platform::Image& pixels);
 
 private:
     static platform::DrawItem upright(const platform::DrawItem& item, double scale);
@@ -61,9 +61,11 @@ private:
     struct Choice {
         platform::DrawItem pose;
         bool own = false;
+        /// The item's turn and size, as the frames remember them.
+        std::uint64_t shape = 0;
     };
     Choice choose(const platform::DrawItem& item) const;
-    bool deserves_own_bitmap(const platform::DrawItem& pose) const;
+    bool deserves_own_bitmap(const platform::DrawItem& pose, std::uint64_t shape) const;
     /// Whether a bitmap is wanted for this frame, or painted for a coming one.
     enum class When { now, coming };
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);

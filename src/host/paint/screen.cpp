@@ -159,11 +159,10 @@ std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
 void Screen::repaint(const Rect& area) {
     // Cairo fits the places where it samples a stretched bitmap to the box it paints, so a stretch shown whole can be
     // kept and shown again, and one shown in part can't.
-    const auto whole_in_area = [&](const Stamp& stamp) {
-        return stamp.stretch != 0 && stamp.area.intersected(area) == stamp.area;
-    };
-    for (const Stamp& stamp : shown_) {
-        if (whole_in_area(stamp)) keep_stretch(stamp);
+    std::vector<std::shared_ptr<const Bitmap>> kept(shown_.size());
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        const Stamp& stamp = shown_[index];
+        if (stamp.stretch != 0 && stamp.area.intersected(area) == stamp.area) kept[index] = keep_stretch(stamp);
     }
 
     // A lowest figure that is opaque and covers the whole area, such as a backdrop, is copied as it is, since nothing
@@ -182,15 +181,15 @@ void Screen::repaint(const Rect& area) {
         cairo_paint(cr);
     }
 
-    for (const Stamp& stamp : shown_) {
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        const Stamp& stamp = shown_[index];
         if (stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
         if (covered && &stamp == &*first) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         clip(cr, stamp.area);
-        const auto kept = whole_in_area(stamp) ? cache_->stretch(stamp.stretch) : nullptr;
-        if (kept) {
-            cairo_set_source_surface(cr, surface_of(kept->image).get(), stamp.area.left + kept->offset.x,
-                                     stamp.area.top + kept->offset.y);
+        if (const Bitmap* stretch = kept[index].get()) {
+            cairo_set_source_surface(cr, surface_of(stretch->image).get(), stamp.area.left + stretch->offset.x,
+                                     stamp.area.top + stretch->offset.y);
         } else if (stamp.sprite.bitmap) {
             set_source(cr, stamp.sprite);
         } else {
@@ -200,10 +199,10 @@ void Screen::repaint(const Rect& area) {
     }
 }
 
-void Screen::keep_stretch(const Stamp& stamp) {
-    if (cache_->stretch(stamp.stretch)) return;
+std::shared_ptr<const Bitmap> Screen::keep_stretch(const Stamp& stamp) {
+    if (auto kept = cache_->stretch(stamp.stretch)) return kept;
     const bool small = stamp.area.width * stamp.area.height <= kept_at_once;
-    if (!small && stretched_once_.insert(stamp.stretch).second) return;
+    if (!small && stretched_once_.insert(stamp.stretch).second) return nullptr;
     // Likely to come again: it is stretched onto clear pixels where it stands, by the very same call as when it is
     // shown, and kept. The screen's pixels there are about to be painted afresh.
     const int left = static_cast<int>(stamp.area.left);
@@ -218,7 +217,7 @@ void Screen::keep_stretch(const Stamp& stamp) {
         set_source(cr, stamp.sprite);
         cairo_paint(cr);
     }
-    cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
+    return cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
 }
 
 void Screen::paint_coming(const platform::DrawList& coming) {

@@ -42,7 +42,8 @@ private:
     std::optional<Stamp> prepare(platform::DrawItem item);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
-    void keep_stretch(const Stamp& stamp);
+    /// The stretch as kept, once it is worth keeping; else null, and it is stretched as it is shown.
+    std::shared_ptr<const Bitmap> keep_stretch(const Stamp& stamp);
     platform::Rect whole() const;
 
     platform::Painter& painter_;
