@@ -43,12 +43,11 @@ void AdManager::useInterAdMC() {
 }
 
 bool AdManager::_is_disp_jishaZengamen() const {
-    return jishaZengamen_ != nullptr && jishaZengamen_->is_displayed();
+    return jishaZengamen_->is_displayed();
 }
 
 // Closing an overlay resumes the banners, so in each start their pause comes last.
 void AdManager::_start_jishaZengamen() {
-    if (jishaZengamen_ == nullptr) return;
     ++zengamenCnt;
     jishaZengamen_->_start();
     _stop_interAdMC();
@@ -61,11 +60,10 @@ void AdManager::_stop_jishaZengamen() {
 }
 
 bool AdManager::_is_disp_jishaWall() const {
-    return jishaWall_ != nullptr && jishaWall_->is_displayed();
+    return jishaWall_->is_displayed();
 }
 
 void AdManager::_start_jishaWall() {
-    if (jishaWall_ == nullptr) return;
     jishaWall_->_start();
     _stop_interAdMC();
     _stop_jishaZengamen();
@@ -77,15 +75,15 @@ void AdManager::_stop_jishaWall() {
 }
 
 bool AdManager::_is_disp_interAdMC() const {
-    return interAdMC != nullptr && interAdMC->is_displayed();
+    return interAdMC->is_displayed();
 }
 
 bool AdManager::_start_interAdMC() {
-    return interAdMC != nullptr && interAdMC->_start();
+    return interAdMC->_start();
 }
 
 void AdManager::_stop_interAdMC() {
-    if (interAdMC != nullptr) interAdMC->_stop();
+    interAdMC->_stop();
 }
 
 Ad& AdManager::addFotter() {
