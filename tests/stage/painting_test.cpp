@@ -223,7 +223,7 @@ TEST_F(Painting, WhatIsAskedAheadLastsUntilTheWindowTakesItOrTheNextSceneIsMade)
     EXPECT_TRUE(host->stage.take_frame().hints.ahead.empty());
 }
 
-TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameWhole) {
+TEST_F(Painting, AScreenThatForgetsKeepsWhatItShowsAgainAndWhatIsPaintedAheadAndPaintsTheFrameWhole) {
     stage::Clip& clip = show(R"({"it": {"children": [
         {"name": "stays", "box": [40, 30], "radius": 6, "x": 10, "y": 10, "fill": "#FFCC00"},
         {"name": "goes", "box": [30, 30], "radius": 6, "x": 50, "y": 50, "fill": "#336699"},
@@ -242,14 +242,14 @@ TEST_F(Painting, AScreenThatForgetsKeepsOnlyWhatIsPaintedAheadAndPaintsTheFrameW
     platform::PaintHints hints{.ahead = host->stage.draw_list(), .forget_the_rest = true};
     comes.visible = false;
     EXPECT_THAT(screen.update(host->stage.draw_list(), hints), testing::ElementsAre(stage::Rect{0, 0, 200, 200}));
-    EXPECT_EQ(counting.renders, 4) << "what stays is painted again, and what comes ahead";
+    EXPECT_EQ(counting.renders, 3) << "what stays is kept, and what comes is painted ahead";
 
     comes.visible = true;
     screen.update(host->stage.draw_list());
-    EXPECT_EQ(counting.renders, 4) << "what was painted ahead is kept";
+    EXPECT_EQ(counting.renders, 3) << "what was painted ahead is kept";
     goes.visible = true;
     screen.update(host->stage.draw_list());
-    EXPECT_EQ(counting.renders, 5) << "what went was let go";
+    EXPECT_EQ(counting.renders, 4) << "what went was let go";
 
     host::Screen fresh(host->painter);
     fresh.resize(area, 2);

@@ -17,10 +17,6 @@ using platform::Rect;
 /// Below this share of its drawn size, a stretched bitmap would look coarse.
 constexpr double smallest_stretch = 0.45;
 
-std::uint64_t key_of(const DrawItem& pose) {
-    return Hash().add(pose.figure->id, pose.matrix, pose.tint).value();
-}
-
 /// The item without its place on the screen, and without its alpha, which the screen applies.
 DrawItem unplaced(const DrawItem& item) {
     const Matrix& m = item.matrix;
@@ -38,6 +34,10 @@ Bitmap trimmed(const platform::Image& image, platform::Point offset) {
 }
 
 }  // namespace
+
+std::uint64_t FigureCache::key_of(const DrawItem& pose) {
+    return Hash().add(pose.figure->id, pose.matrix, pose.tint).value();
+}
 
 void FigureCache::next_frame() {
     bitmaps_.next_round();

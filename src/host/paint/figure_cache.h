@@ -37,6 +37,11 @@ public:
           bitmaps_(byte_budget) {}
 
     void next_frame();
+    /// Counts the bitmap that the item would be shown from, if there is one, as used in this frame, without painting
+    /// anything: `forget_unused` then keeps it.
+    void hold(const platform::DrawItem& item) { bitmaps_.find(key_of(choose(item).pose)); }
+    /// The same for the upright bitmap that `paint_ahead` paints.
+    void hold_ahead(const platform::DrawItem& item) { bitmaps_.find(key_of(upright(item, scale_))); }
     /// Lets go of the bitmaps that this frame hasn't used so far.
     void forget_unused() { bitmaps_.forget_unused(); }
     /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
@@ -56,6 +61,7 @@ public:
     std::shared_ptr<const Bitmap> keep_stretch(std::uint64_t key, const platform::Image& pixels);
 
 private:
+    static std::uint64_t key_of(const platform::DrawItem& pose);
     static platform::DrawItem upright(const platform::DrawItem& item, double scale);
     /// The bitmap that shows an item: one of its own turn and size, or its upright one, stretched.
     struct Choice {

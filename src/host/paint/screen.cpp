@@ -83,10 +83,9 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     // A frame painted whole behind the curtain, where the game waits anyway, paints all that is coming.
     spare_ms_ = hints.forget_the_rest ? std::numeric_limits<double>::infinity() : spare_ms;
     cache_->next_frame();
-    if (hints.forget_the_rest) forget_shown();
-    for (platform::DrawItem item : hints.ahead) {
-        item.matrix = view_ * item.matrix;
-        if (!plain_box(item)) cache_->paint_ahead(item);
+    if (hints.forget_the_rest) forget_shown(items, hints.ahead);
+    for (const platform::DrawItem& item : hints.ahead) {
+        if (!plain_box(item)) cache_->paint_ahead(placed(item));
     }
     std::vector<Stamp> next;
     next.reserve(items.size());
@@ -100,9 +99,16 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     return damage;
 }
 
-void Screen::forget_shown() {
-    // Nothing has been used in this frame yet, so the cache lets go of all it has; without the frame before, this one
-    // is painted whole.
+void Screen::forget_shown(const platform::DrawList& items, const platform::DrawList& ahead) {
+    // Nothing has been used in this frame yet, so the cache lets go of all it has but what this frame holds: the
+    // curtain that hides the change of scene, dearest of all to paint, and whatever else stays on the screen. Without
+    // the frame before, this one is painted whole.
+    for (const platform::DrawItem& item : items) {
+        if (!plain_box(item)) cache_->hold(placed(item));
+    }
+    for (const platform::DrawItem& item : ahead) {
+        if (!plain_box(item)) cache_->hold_ahead(placed(item));
+    }
     shown_.clear();
     cache_->forget_unused();
     stretched_once_.clear();
@@ -110,8 +116,8 @@ void Screen::forget_shown() {
     hand_back_freed_memory();
 }
 
-std::optional<Screen::Stamp> Screen::prepare(platform::DrawItem item) {
-    item.matrix = view_ * item.matrix;
+std::optional<Screen::Stamp> Screen::prepare(const platform::DrawItem& as_staged) {
+    const platform::DrawItem item = placed(as_staged);
     const Rect window = item.clip ? snapped(view_.apply(*item.clip)).intersected(whole()) : whole();
     const Rect reach = item.matrix.apply(item.figure->bounds.grown(platform::widest_outline));
     if (!item.matrix.invertible() || reach.intersected(window).empty()) return std::nullopt;
@@ -224,8 +230,8 @@ void Screen::paint_coming(const platform::DrawList& coming) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     // Whichever frame paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
     bool painted = false;
-    for (platform::DrawItem item : coming) {
-        item.matrix = view_ * item.matrix;
+    for (const platform::DrawItem& as_staged : coming) {
+        const platform::DrawItem item = placed(as_staged);
         const double pixels = plain_box(item) ? 0 : cache_->unpainted_pixels(item);
         if (pixels == 0) continue;
         const auto start = std::chrono::steady_clock::now();
@@ -238,6 +244,11 @@ void Screen::paint_coming(const platform::DrawList& coming) {
         const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
         ms_per_pixel_ = ms_per_pixel_ == 0 ? took / pixels : (3 * ms_per_pixel_ + took / pixels) / 4;
     }
+}
+
+platform::DrawItem Screen::placed(platform::DrawItem item) const {
+    item.matrix = view_ * item.matrix;
+    return item;
 }
 
 Rect Screen::whole() const {

@@ -38,12 +38,15 @@ private:
         std::uint64_t stretch = 0;
     };
 
-    void forget_shown();
-    std::optional<Stamp> prepare(platform::DrawItem item);
+    /// Lets go of what was shown but for the bitmaps that this frame shows or paints ahead again.
+    void forget_shown(const platform::DrawList& items, const platform::DrawList& ahead);
+    std::optional<Stamp> prepare(const platform::DrawItem& as_staged);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
     /// The stretch as kept, once it is worth keeping; else null, and it is stretched as it is shown.
     std::shared_ptr<const Bitmap> keep_stretch(const Stamp& stamp);
+    /// The item, from the stage to the window's pixels.
+    platform::DrawItem placed(platform::DrawItem item) const;
     platform::Rect whole() const;
 
     platform::Painter& painter_;
