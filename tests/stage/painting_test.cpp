@@ -312,7 +312,7 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
             const int before = counting.renders;
             const stage::Stage::Frame shown = host->stage.take_frame();
             screen.update(shown.items, told ? shown.hints : platform::PaintHints{});
-            if (told) screen.paint_coming(shown.hints.coming);
+            if (told) screen.paint_in_spare_time(shown.hints.coming);
             frames.push_back({screen.image().pixels, counting.renders - before});
         }
         return frames;
@@ -324,6 +324,44 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
     // Back to its size on frame 6, the pose is stretched once more, as it is when nothing is painted ahead.
     for (std::size_t frame = 0; frame < plain.size(); ++frame) {
         EXPECT_TRUE(told[frame].pixels == plain[frame].pixels) << "frame " << frame + 1;
+    }
+}
+
+TEST_F(Painting, BehindACurtainBitmapsWaitForSpareTimeAndTheWindowThenShowsWhatItWouldHave) {
+    // A curtain of two overlapping halves hides everything for four frames, while one figure turns and moves beneath
+    // it and another stands still.
+    const auto frames = [&](const std::string& curtain, bool spare_time) {
+        show(R"({"it": {"frames": 8, "stops": [8], "children": [
+            {"box": [100, 100], "fill": "#336699"},
+            {"box": [30, 20], "radius": 6, "fill": "#FFCC00",
+             "keys": {"1": {"x": 10, "y": 20, "rotation": 0}, "8": {"x": 50, "y": 30, "rotation": 60}}},
+            {"box": [20, 30], "radius": 4, "x": 60, "y": 60, "fill": "#00CC66"},
+            {"box": [60, 100], "fill": ")" +
+             curtain + R"(", "show": [1, 4]},
+            {"box": [60, 100], "x": 40, "fill": ")" +
+             curtain + R"(", "show": [1, 4]}]}})");
+        CountingPainter counting(host->painter);
+        host::Screen screen(counting);
+        screen.resize(area, 2);
+        std::vector<std::pair<std::vector<std::uint32_t>, int>> shown;
+        for (int frame = 1; frame <= 8; ++frame, tick()) {
+            const int before = counting.renders;
+            screen.update(host->stage.draw_list());
+            shown.emplace_back(screen.image().pixels, counting.renders - before);
+            if (spare_time) screen.paint_in_spare_time({});
+        }
+        return shown;
+    };
+    const auto faint = frames("#CC3300FE", true);
+    EXPECT_GT(faint[0].second, 0) << "a faint curtain hides nothing, so the first frame paints what it shows";
+    for (const bool spare_time : {true, false}) {
+        SCOPED_TRACE(spare_time ? "painted in spare time" : "never given spare time");
+        const auto opaque = frames("#CC3300", spare_time);
+        for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(opaque[frame].second, 0) << "frame " << frame + 1;
+        for (int frame = 4; frame < 8; ++frame) {
+            EXPECT_TRUE(opaque[frame].first == faint[frame].first) << "frame " << frame + 1;
+        }
+        EXPECT_EQ(opaque[3].first.at(100 * 200 + 100), 0xFFCC3300U) << "the curtain is shown while it hides the rest";
     }
 }
 

@@ -24,7 +24,7 @@ std::vector<platform::Rect> Driver::play() {
     tick();
     stage::Stage::Frame frame = host.stage.take_frame();
     std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(std::move(frame.items)), frame.hints);
-    screen_->paint_coming(frame.hints.coming);
+    screen_->paint_in_spare_time(frame.hints.coming);
     return changed;
 }
 

@@ -15,7 +15,7 @@ void Display::show(const platform::DrawList& items, const platform::PaintHints& 
         window_.show_all(screen_.image(), layout.origin);
     }
     valid_ = true;
-    screen_.paint_coming(hints.coming);
+    screen_.paint_in_spare_time(hints.coming);
 }
 
 }  // namespace host

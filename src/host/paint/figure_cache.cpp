@@ -45,13 +45,30 @@ void FigureCache::next_frame() {
     seen_now_.clear();
 }
 
-FigureCache::Sprite FigureCache::sprite(const DrawItem& item) {
-    const Matrix& m = item.matrix;
+FigureCache::Sprite FigureCache::sprite(const DrawItem& item, bool may_wait) {
     const auto [pose, own, shape] = choose(item);
     seen_now_.insert(shape);
-    auto made = bitmap(pose);
-    if (own) return {made, Matrix::translation(std::round(m.tx) + made->offset.x, std::round(m.ty) + made->offset.y)};
-    return {made, m * pose.matrix.inverted() * Matrix::translation(made->offset.x, made->offset.y)};
+    Waiting how{pose, item.matrix, own, {}};
+    if (!may_wait) return placed(bitmap(pose), how);
+    how.key = key_of(pose);
+    if (bitmaps_.contains(how.key)) return placed(bitmap(pose), how);
+    how.area = pixel_area(pose);
+    count_made(pose);
+    Sprite waiting = placed(nullptr, how);
+    waiting.waiting = how;
+    return waiting;
+}
+
+FigureCache::Sprite FigureCache::finish(const Waiting& waiting) {
+    return placed(bitmap(waiting.pose), waiting);
+}
+
+FigureCache::Sprite FigureCache::placed(std::shared_ptr<const Bitmap> bitmap, const Waiting& how) {
+    const Matrix& m = how.matrix;
+    const platform::Point offset = bitmap ? bitmap->offset : platform::Point{how.area.left, how.area.top};
+    const Matrix to_window = how.own ? Matrix::translation(std::round(m.tx) + offset.x, std::round(m.ty) + offset.y)
+                                     : m * how.pose.matrix.inverted() * Matrix::translation(offset.x, offset.y);
+    return {std::move(bitmap), to_window, std::nullopt};
 }
 
 FigureCache::Choice FigureCache::choose(const DrawItem& item) const {
@@ -61,12 +78,18 @@ FigureCache::Choice FigureCache::choose(const DrawItem& item) const {
     return {upright(item, scale_), false, shape};
 }
 
-void FigureCache::paint_ahead(const DrawItem& item) {
+std::optional<FigureCache::Waiting> FigureCache::paint_ahead(const DrawItem& item, bool may_wait) {
     // A figure too large for a bitmap of its own is stretched from its upright one when it first comes, and from
     // its own after: one painted ahead would show it sharp at once.
     const DrawItem pose = upright(item, scale_);
     const Rect area = pixel_area(pose);
-    if (area.width * area.height <= largest_bitmap_) bitmap(pose);
+    if (area.width * area.height > largest_bitmap_) return std::nullopt;
+    if (!may_wait || bitmaps_.contains(key_of(pose))) {
+        bitmap(pose);
+        return std::nullopt;
+    }
+    count_made(pose);
+    return Waiting{pose, item.matrix, true, area, key_of(pose)};
 }
 
 double FigureCache::unpainted_pixels(const DrawItem& item) const {
@@ -132,6 +155,16 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
 
 void FigureCache::made_now(std::uint64_t key) {
     if (painted_for_coming_.erase(key) != 0) painted_.insert(key);
+}
+
+void FigureCache::count_made(const DrawItem& pose) {
+    // As `bitmap` leaves them: the pose's bitmap and, for a tinted one, the bitmap it is tinted from.
+    const auto made = [this](std::uint64_t key) {
+        painted_for_coming_.erase(key);
+        painted_.insert(key);
+    };
+    made(key_of(pose));
+    if (pose.tint != platform::Tint{}) made(key_of({pose.figure, pose.matrix}));
 }
 
 }  // namespace host

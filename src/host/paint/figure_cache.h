@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 
 #include "host/paint/lru_cache.h"
@@ -24,10 +25,26 @@ struct Bitmap {
 /// turning or growing, its upright bitmap is stretched instead, which is softer but needs no painting.
 class FigureCache {
 public:
-    struct Sprite {
-        std::shared_ptr<const Bitmap> bitmap;
-        /// From the bitmap's pixels to the window's.
+    /// A figure to be shown from a bitmap that is not painted yet, as it lies behind something opaque.
+    struct Waiting {
+        /// What the bitmap is painted from.
+        platform::DrawItem pose;
+        /// The item's matrix, to the window's pixels.
         platform::Matrix matrix;
+        /// Whether it is shown from a bitmap of its own turn and size, or its upright one stretched.
+        bool own = false;
+        /// The pixels that the bitmap is painted in, before its clear border is trimmed.
+        platform::Rect area;
+        /// The key that the bitmap will have.
+        std::uint64_t key = 0;
+    };
+
+    struct Sprite {
+        /// Null while it waits.
+        std::shared_ptr<const Bitmap> bitmap;
+        /// From the bitmap's pixels to the window's; while it waits, from those of `waiting->area`.
+        platform::Matrix matrix;
+        std::optional<Waiting> waiting;
     };
 
     FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget)
@@ -45,9 +62,14 @@ public:
     /// Lets go of the bitmaps that this frame hasn't used so far.
     void forget_unused() { bitmaps_.forget_unused(); }
     /// How to show an item whose matrix leads to the window's pixels. Its alpha and clip are left to the caller.
-    Sprite sprite(const platform::DrawItem& item);
-    /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing.
-    void paint_ahead(const platform::DrawItem& item);
+    /// With `may_wait`, a bitmap that is not at hand is not painted yet, and the sprite waits for `finish`. Either way
+    /// the bitmap counts as made in this frame, so that which frame paints it changes no pixel.
+    Sprite sprite(const platform::DrawItem& item, bool may_wait = false);
+    /// The sprite that a waiting one becomes, its bitmap painted unless another has painted it since.
+    Sprite finish(const Waiting& waiting);
+    /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing; with
+    /// `may_wait`, returns it unpainted, as `sprite` does.
+    std::optional<Waiting> paint_ahead(const platform::DrawItem& item, bool may_wait = false);
     /// Paints the bitmap that the item's figure would be shown from now, for a coming frame: a figure that keeps its
     /// turn and size will be shown from it.
     void paint_coming(const platform::DrawItem& item) { bitmap(choose(item).pose, When::coming); }
@@ -76,6 +98,10 @@ private:
     enum class When { now, coming };
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
     void made_now(std::uint64_t key);
+    /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
+    void count_made(const platform::DrawItem& pose);
+    /// How a bitmap painted from `pose` shows the item whose matrix is `matrix`.
+    static Sprite placed(std::shared_ptr<const Bitmap> bitmap, const Waiting& how);
 
     platform::Painter& painter_;
     double scale_;

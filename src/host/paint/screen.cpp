@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "host/memory.h"
 #include "host/paint/cairo_handles.h"
@@ -21,6 +20,9 @@ constexpr std::size_t cached_screens = 9;
 constexpr std::size_t smallest_cache = std::size_t{32} << 20U;
 /// How long a frame may spend painting what is coming: an eighth of a frame at 24 frames a second.
 constexpr double spare_ms = 1000.0 / 24 / 8;
+/// How long a frame that shows only the curtain may spend painting what waits behind it: more than half a frame, since
+/// nothing else moves.
+constexpr double covered_spare_ms = 1000.0 / 24 * 0.6;
 /// A stretch of up to this many pixels, such as a puff of scent, is kept the first time it is shown whole, since most
 /// come back and keeping one costs little; a larger one, such as a popup growing as it opens, once it comes back.
 constexpr double kept_at_once = 256.0 * 256;
@@ -49,6 +51,26 @@ void set_source(cairo_t* cr, const FigureCache::Sprite& sprite) {
     transform(cr, sprite.matrix);
     cairo_set_source_surface(cr, surface_of(sprite.bitmap->image).get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+}
+
+/// Takes `hole` out of the rectangles, which stay apart from each other.
+void cut(std::vector<Rect>& parts, const Rect& hole) {
+    std::vector<Rect> left;
+    for (const Rect& part : parts) {
+        const Rect common = part.intersected(hole);
+        if (common.empty()) {
+            left.push_back(part);
+            continue;
+        }
+        // What lies above the hole, below it, and beside it on either side.
+        for (const Rect& piece : {Rect{part.left, part.top, part.width, common.top - part.top},
+                                  Rect{part.left, common.bottom(), part.width, part.bottom() - common.bottom()},
+                                  Rect{part.left, common.top, common.left - part.left, common.height},
+                                  Rect{common.right(), common.top, part.right() - common.right(), common.height}}) {
+            if (!piece.empty()) left.push_back(piece);
+        }
+    }
+    parts = std::move(left);
 }
 
 /// Adds a rectangle, merged with those it overlaps.
@@ -80,18 +102,30 @@ void Screen::resize(const Rect& area, double scale) {
 
 std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
     frame_started_ = std::chrono::steady_clock::now();
-    // A frame painted whole behind the curtain, where the game waits anyway, paints all that is coming.
-    spare_ms_ = hints.forget_the_rest ? std::numeric_limits<double>::infinity() : spare_ms;
     cache_->next_frame();
     if (hints.forget_the_rest) forget_shown(items, hints.ahead);
-    for (const platform::DrawItem& item : hints.ahead) {
-        if (!plain_box(item)) cache_->paint_ahead(placed(item));
-    }
+
+    // From the top down. Beneath opaque figures that hide the whole window, such as the curtain over a change of
+    // scene, bitmaps wait to be painted in the time that frames have to spare, rather than all in one frame.
     std::vector<Stamp> next;
     next.reserve(items.size());
-    for (const platform::DrawItem& item : items) {
-        if (auto stamp = prepare(item)) next.push_back(std::move(*stamp));
+    std::vector<Rect> uncovered{whole()};
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        auto stamp = prepare(*item, uncovered.empty());
+        if (!stamp) continue;
+        if (hides(*stamp)) cut(uncovered, stamp->area);
+        next.push_back(std::move(*stamp));
     }
+    std::ranges::reverse(next);
+    covered_ = uncovered.empty();
+    for (const platform::DrawItem& item : hints.ahead) {
+        if (plain_box(item)) continue;
+        if (auto waiting = cache_->paint_ahead(placed(item), covered_)) ahead_waiting_.push_back(*waiting);
+    }
+    // While the curtain hides everything, the pixels are the curtain's however much is repainted. The first frame that
+    // shows more follows the one before as it would be with every bitmap painted, so it shows what it would have.
+    if (!covered_) finish_waiting();
+
     std::vector<Rect> damage = fresh_ ? std::vector{whole()} : differences(next);
     fresh_ = false;
     shown_ = std::move(next);
@@ -110,36 +144,63 @@ void Screen::forget_shown(const platform::DrawList& items, const platform::DrawL
         if (!plain_box(item)) cache_->hold_ahead(placed(item));
     }
     shown_.clear();
+    ahead_waiting_.clear();
     cache_->forget_unused();
     stretched_once_.clear();
     fresh_ = true;
     hand_back_freed_memory();
 }
 
-std::optional<Screen::Stamp> Screen::prepare(const platform::DrawItem& as_staged) {
+std::optional<Screen::Stamp> Screen::prepare(const platform::DrawItem& as_staged, bool may_wait) {
     const platform::DrawItem item = placed(as_staged);
     const Rect window = item.clip ? snapped(view_.apply(*item.clip)).intersected(whole()) : whole();
     const Rect reach = item.matrix.apply(item.figure->bounds.grown(platform::widest_outline));
     if (!item.matrix.invertible() || reach.intersected(window).empty()) return std::nullopt;
 
-    Stamp stamp{.alpha = item.tint.alpha};
-    platform::Hash key;
+    Stamp stamp{.alpha = item.tint.alpha, .window = window};
     if (const platform::Box* box = plain_box(item)) {
         stamp.color = box->fill;
         if (box->fill != 0) stamp.area = snapped(item.matrix.apply(item.figure->bounds));
     } else {
-        stamp.sprite = cache_->sprite(item);
-        const auto& [bitmap, matrix] = stamp.sprite;
-        const Rect own{0, 0, static_cast<double>(bitmap->image.size.width),
-                       static_cast<double>(bitmap->image.size.height)};
-        if (!own.empty()) stamp.area = only_moves(matrix) ? matrix.apply(own) : snapped(matrix.apply(own).grown(2));
-        key.add(bitmap->key, matrix);
+        stamp.sprite = cache_->sprite(item, may_wait);
     }
-    stamp.area = stamp.area.intersected(window);
-    if (stamp.area.empty()) return std::nullopt;
-    if (stamp.sprite.bitmap && !only_moves(stamp.sprite.matrix)) stamp.stretch = key.add(stamp.area).value();
-    stamp.key = key.add(stamp.color, stamp.alpha, stamp.area).value();
+    if (!settle(stamp)) return std::nullopt;
     return stamp;
+}
+
+bool Screen::settle(Stamp& stamp) {
+    platform::Hash key;
+    const auto& [bitmap, matrix, waiting] = stamp.sprite;
+    if (bitmap || waiting) {
+        // A waiting bitmap is not trimmed yet, so it is placed as painted, and told apart by what it is painted from.
+        const Rect own = bitmap ? Rect{0, 0, static_cast<double>(bitmap->image.size.width),
+                                       static_cast<double>(bitmap->image.size.height)}
+                                : Rect{0, 0, waiting->area.width, waiting->area.height};
+        stamp.area = own.empty()          ? Rect{}
+                     : only_moves(matrix) ? matrix.apply(own)
+                                          : snapped(matrix.apply(own).grown(2));
+        key.add(bitmap ? bitmap->key : waiting->key, matrix);
+    }
+    stamp.area = stamp.area.intersected(stamp.window);
+    if (stamp.area.empty()) return false;
+    if (bitmap && !only_moves(matrix)) stamp.stretch = key.add(stamp.area).value();
+    stamp.key = key.add(stamp.color, stamp.alpha, stamp.area).value();
+    return true;
+}
+
+bool Screen::hides(const Stamp& stamp) {
+    if (stamp.alpha != 1 || stamp.sprite.waiting) return false;
+    if (const Bitmap* bitmap = stamp.sprite.bitmap.get()) return bitmap->opaque && only_moves(stamp.sprite.matrix);
+    return (stamp.color & 0xFFU) == 0xFFU;
+}
+
+bool Screen::finish(Stamp& stamp) {
+    stamp.sprite = cache_->finish(*stamp.sprite.waiting);
+    return settle(stamp);
+}
+
+void Screen::finish_waiting() {
+    std::erase_if(shown_, [this](Stamp& stamp) { return stamp.sprite.waiting && !finish(stamp); });
 }
 
 std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
@@ -189,7 +250,8 @@ void Screen::repaint(const Rect& area) {
 
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         const Stamp& stamp = shown_[index];
-        if (stamp.area.intersected(area).empty()) continue;
+        // One that waits for its bitmap lies behind the curtain.
+        if (stamp.sprite.waiting || stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
         if (covered && &stamp == &*first) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         clip(cr, stamp.area);
@@ -226,24 +288,43 @@ std::shared_ptr<const Bitmap> Screen::keep_stretch(const Stamp& stamp) {
     return cache_->keep_stretch(stamp.stretch, part_of(image_, stamp.area));
 }
 
-void Screen::paint_coming(const platform::DrawList& coming) {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
+void Screen::paint_in_spare_time(const platform::DrawList& coming) {
     // Whichever frame paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
-    bool painted = false;
+    spare_ms_ = covered_ ? covered_spare_ms : spare_ms;
+    painted_in_spare_time_ = false;
+    // What waits behind the curtain comes first, from the back, as the backdrop shows first when the curtain opens.
+    for (std::size_t index = 0; index < shown_.size(); ++index) {
+        Stamp& stamp = shown_[index];
+        if (!stamp.sprite.waiting) continue;
+        const Rect& area = stamp.sprite.waiting->area;
+        bool touches = true;
+        if (!paint_if_time(area.width * area.height, [&] { touches = finish(stamp); })) return;
+        if (!touches) shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(index--));
+    }
+    while (!ahead_waiting_.empty()) {
+        const FigureCache::Waiting& waiting = ahead_waiting_.back();
+        if (!paint_if_time(waiting.area.width * waiting.area.height, [&] { cache_->finish(waiting); })) return;
+        ahead_waiting_.pop_back();
+    }
     for (const platform::DrawItem& as_staged : coming) {
         const platform::DrawItem item = placed(as_staged);
         const double pixels = plain_box(item) ? 0 : cache_->unpainted_pixels(item);
-        if (pixels == 0) continue;
-        const auto start = std::chrono::steady_clock::now();
-        // The first takes what time is left, however dear it is: it would otherwise make its own frame dearer by as
-        // much. Those after it come only if they fit.
-        const double spent = Milliseconds(start - frame_started_).count();
-        if (spent >= spare_ms_ || (painted && spent + pixels * ms_per_pixel_ > spare_ms_)) return;
-        painted = true;
-        cache_->paint_coming(item);
-        const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
-        ms_per_pixel_ = ms_per_pixel_ == 0 ? took / pixels : (3 * ms_per_pixel_ + took / pixels) / 4;
+        if (pixels > 0 && !paint_if_time(pixels, [&] { cache_->paint_coming(item); })) return;
     }
+}
+
+template <typename Paint>
+bool Screen::paint_if_time(double pixels, Paint&& paint) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto start = std::chrono::steady_clock::now();
+    // The first takes what time is left, however dear it is: it would otherwise make a later frame dearer by as much.
+    const double spent = Milliseconds(start - frame_started_).count();
+    if (spent >= spare_ms_ || (painted_in_spare_time_ && spent + pixels * ms_per_pixel_ > spare_ms_)) return false;
+    painted_in_spare_time_ = true;
+    paint();
+    const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
+    ms_per_pixel_ = ms_per_pixel_ == 0 ? took / pixels : (3 * ms_per_pixel_ + took / pixels) / 4;
+    return true;
 }
 
 platform::DrawItem Screen::placed(platform::DrawItem item) const {

@@ -18,9 +18,9 @@ public:
     void resize(const platform::Rect& area, double scale);
     /// Returns the rectangles that changed, in whole pixels: none for a still screen.
     std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {});
-    /// Once the frame is shown: paints the coming poses of the hints that the last update had, soonest first, for as
-    /// long as the frame has time to spare.
-    void paint_coming(const platform::DrawList& coming);
+    /// Once the frame is shown, for as long as it has time to spare: paints the bitmaps that wait behind the curtain,
+    /// then those asked for ahead, then the coming poses of the hints that the last update had, soonest first.
+    void paint_in_spare_time(const platform::DrawList& coming);
 
     const platform::Image& image() const { return image_; }
 
@@ -36,11 +36,25 @@ private:
         std::uint64_t key = 0;
         /// For a bitmap stretched onto the screen, equal for stamps that sample it at the same places; else 0.
         std::uint64_t stretch = 0;
+        /// The pixels that its clip leaves it.
+        platform::Rect window;
     };
 
     /// Lets go of what was shown but for the bitmaps that this frame shows or paints ahead again.
     void forget_shown(const platform::DrawList& items, const platform::DrawList& ahead);
-    std::optional<Stamp> prepare(const platform::DrawItem& as_staged);
+    std::optional<Stamp> prepare(const platform::DrawItem& as_staged, bool may_wait);
+    /// Whether the stamp hides whatever lies beneath it in its area.
+    static bool hides(const Stamp& stamp);
+    /// Works out the pixels that the stamp touches and the key that tells it from others; false when it touches none.
+    static bool settle(Stamp& stamp);
+    /// Paints the bitmap that a stamp waits for; false when, painted and trimmed, it touches no pixel.
+    bool finish(Stamp& stamp);
+    /// Paints every bitmap that the stamps shown wait for.
+    void finish_waiting();
+    /// Runs `paint` if the frame still has time to spare for `pixels`: the first whatever it costs, the others only if
+    /// they fit by what a pixel has lately cost.
+    template <typename Paint>
+    bool paint_if_time(double pixels, Paint&& paint);
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
     void repaint(const platform::Rect& area);
     /// The stretch as kept, once it is worth keeping; else null, and it is stretched as it is shown.
@@ -64,6 +78,12 @@ private:
     double spare_ms_ = 0;
     /// What painting a pixel of a bitmap has lately cost, in milliseconds.
     double ms_per_pixel_ = 0;
+    /// Whether the frame has painted anything in its spare time yet.
+    bool painted_in_spare_time_ = false;
+    /// Whether opaque figures hid the whole window in the last update, so that what lies beneath may wait.
+    bool covered_ = false;
+    /// Bitmaps asked for ahead while the window was covered, still to paint.
+    std::vector<FigureCache::Waiting> ahead_waiting_;
     bool fresh_ = true;
 };
 
