@@ -97,10 +97,14 @@ void celebrate(Player& player) {
     player.until_gone("natuita_pop");
 }
 
-void leave_after_cat(Player& player) {
-    player.until_gone("move_erea.neko_1");
+void leave_island(Player& player) {
     player.tap("hudder.back_btn");
     player.until_scene(scenes::map);
+}
+
+void leave_after_cat(Player& player) {
+    player.until_gone("move_erea.neko_1");
+    leave_island(player);
 }
 
 int read_tutorial(Player& player) {

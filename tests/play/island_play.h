@@ -26,6 +26,8 @@ void fan_until_it_eats(Player& player);
 /// Closes the meal's result, and then the befriended popup.
 void close_result(Player& player);
 void celebrate(Player& player);
+/// Goes back to the map, which the way out allows once the greeting is over.
+void leave_island(Player& player);
 /// Waits until the cat has left, and goes back to the map.
 void leave_after_cat(Player& player);
 

@@ -59,8 +59,13 @@ void Player::pass_title() {
 }
 
 void Player::until(const std::function<bool()>& done, std::string_view what, int frames) {
-    for (; !done(); driver_->tick()) {
+    while (!done()) {
         if (frames-- == 0) throw std::runtime_error("waited in vain for " + std::string(what));
+        if (on_frame) {
+            on_frame();
+        } else {
+            driver_->tick();
+        }
     }
 }
 

@@ -33,6 +33,7 @@ public:
     /// Goes through the title and its notices, to the scene behind it.
     void pass_title();
 
+    /// Moves the game a frame at a time until `done`, which is asked before each frame.
     void until(const std::function<bool()>& done, std::string_view what, int frames = patience);
     /// Until the scene has started and the curtain is gone.
     void until_scene(std::string_view scene);
@@ -62,6 +63,9 @@ public:
     std::vector<std::string> sounds();
 
     ScratchFolder data;
+    /// When set, it moves the game on by each frame that `until` waits through, in place of a plain tick; the
+    /// benchmark draws those frames so, as the window would.
+    std::function<void()> on_frame;
 
 private:
     stage::Node& topmost(std::string_view path);

@@ -8,25 +8,29 @@ void PlazaVisit::arrive(const std::vector<int>& cats, const std::vector<Toy>& to
                         const std::function<void(SaveRecord&)>& change) {
     const double now = main().now();
     restart_with([&](SaveRecord& record) {
-        finish_tutorial(record);
-        record.saigono_kidou = now;
-        record.omiyage_dasita = record.review = true;
-        record.deruArr = {};
-        record.setti_omotya = {};
-        for (const int no : cats) {
-            befriend(record, no);
-            record.deruArr.add({.no = no});
-        }
-        for (const auto& [no, at] : toys) {
-            record.nyuka[toy_row][no] = record.mono[toy_row][no] = 1;
-            record.setti_omotya.add({.no = no, .x = at.x, .y = at.y});
-        }
-        record.setti_zumi = record.setti_omotya.count();
+        set_visit(record, now, cats, toys);
         change(record);
     });
     pass_title();
     enter();
     for (const int no : cats) park(no);
+}
+
+void PlazaVisit::set_visit(SaveRecord& record, double now, const std::vector<int>& cats, const std::vector<Toy>& toys) {
+    finish_tutorial(record);
+    record.saigono_kidou = now;
+    record.omiyage_dasita = record.review = true;
+    record.deruArr = {};
+    record.setti_omotya = {};
+    for (const int no : cats) {
+        befriend(record, no);
+        record.deruArr.add({.no = no});
+    }
+    for (const auto& [no, at] : toys) {
+        record.nyuka[toy_row][no] = record.mono[toy_row][no] = 1;
+        record.setti_omotya.add({.no = no, .x = at.x, .y = at.y});
+    }
+    record.setti_zumi = record.setti_omotya.count();
 }
 
 void PlazaVisit::enter() {

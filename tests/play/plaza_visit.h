@@ -18,6 +18,10 @@ public:
 
     using Player::Player;
 
+    /// Makes `record` that of a player past the tutorial who knows about gifts, last here at `now`, with these cats
+    /// visiting and these toys out.
+    static void set_visit(mewcrest::SaveRecord& record, double now, const std::vector<int>& cats,
+                          const std::vector<Toy>& toys);
     /// Restarts with these cats visiting and these toys out, changed further by `change`, and goes there.
     void arrive(
         const std::vector<int>& cats, const std::vector<Toy>& toys = {},

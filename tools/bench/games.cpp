@@ -22,8 +22,20 @@ constexpr int foxtail = 1;
 constexpr int wool = 2;
 constexpr int box = 4;
 
+const std::vector<int> visitors{1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<PlazaVisit::Toy> toys_out{{foxtail, lawn_spots[0]}, {wool, lawn_spots[1]}, {box, lawn_spots[2]}};
+
 /// Who left what on the six floor spots; kinds up to the dropped ones are dropped items, the rest gifts.
 const std::vector<std::pair<int, int>> finds{{2, 1}, {1, 5}, {3, 3}, {7, 5}, {16, 2}, {21, 15}};
+
+void put_finds(SaveRecord& record) {
+    record.otosimonoArr = SaveRecord().otosimonoArr;
+    record.omiyage_kioku = {};
+    for (const auto& [owner, kind] : finds) {
+        const auto type = kind <= mewcrest::dropped_kinds ? mewcrest::FindType::dropped : mewcrest::FindType::gift;
+        record.omiyage_kioku.add(owner, kind, type);
+    }
+}
 
 /// The fanned cat, and how often the fan is struck: five or six times a second.
 constexpr int fanned_cat = 2;
@@ -36,7 +48,8 @@ const Length& length() {
 }
 
 void set_quick() {
-    lengths = {.frames = 24, .ticks = 240, .openings = 1, .scene_changes = 8, .launches = 1};
+    lengths = {
+        .frames = 24, .ticks = 240, .openings = 1, .scene_changes = 8, .launches = 1, .laps = 1, .change_scale = 1};
 }
 
 void set_shots(std::filesystem::path folder) {
@@ -70,18 +83,15 @@ BusyPlaza::BusyPlaza() : PlazaVisit(big_screen()) {
     arrive_busy();
 }
 
+void set_busy_plaza(SaveRecord& record, double now) {
+    PlazaVisit::set_visit(record, now, visitors, toys_out);
+    put_finds(record);
+}
+
 void BusyPlaza::arrive_busy() {
-    const std::vector<int> cats{1, 2, 3, 4, 5, 6, 7, 8};
-    arrive(cats, {{foxtail, lawn_spots[0]}, {wool, lawn_spots[1]}, {box, lawn_spots[2]}}, [](SaveRecord& record) {
-        record.otosimonoArr = SaveRecord().otosimonoArr;
-        record.omiyage_kioku = {};
-        for (const auto& [owner, kind] : finds) {
-            const auto type = kind <= mewcrest::dropped_kinds ? mewcrest::FindType::dropped : mewcrest::FindType::gift;
-            record.omiyage_kioku.add(owner, kind, type);
-        }
-    });
+    arrive(visitors, toys_out, put_finds);
     wait_out_greeting();
-    for (std::size_t at = 0; at < cats.size(); ++at) bring(cats[at], lawn_spots[at]);
+    for (std::size_t at = 0; at < visitors.size(); ++at) bring(visitors[at], lawn_spots[at]);
 }
 
 Fanning::Fanning() : Player(big_screen()) {

@@ -11,6 +11,11 @@ struct Length {
     int openings = 5;
     int scene_changes = 200;
     int launches = 5;
+    /// Rounds of the player's changes of scene, each on a new game: three give a worst and a mean.
+    int laps = 3;
+    /// The window's scale in the changes of scene. A quick run paints them at the phone's own size: the frames painted
+    /// whole at 1280×1920 would make it take three times as long.
+    double change_scale = 2;
 };
 const Length& length();
 void set_quick();
@@ -26,6 +31,9 @@ void log_pixels(const drive::Driver& driver, std::string_view name);
 
 /// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels.
 drive::Options big_screen();
+
+/// Makes `record` that of a player past the tutorial, last here at `now`, whom the busy plaza below awaits.
+void set_busy_plaza(mewcrest::SaveRecord& record, double now);
 
 /// The plaza with all eight visitors awake on the lawn, three toys out and every floor spot taken.
 class BusyPlaza : public PlazaVisit {

@@ -10,6 +10,7 @@
 
 namespace bench {
 void register_scenes();
+void register_scene_changes();
 void register_window();
 }  // namespace bench
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
     int count = static_cast<int>(args.size());
     bench::register_scenes();
+    bench::register_scene_changes();
     bench::register_window();
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

@@ -154,8 +154,7 @@ void scene_changes(benchmark::State& state) {
                 case 1: enter_area(player, 5); break;
                 case 2:
                     hear_greeting(player);
-                    player.tap("hudder.back_btn");
-                    player.until_scene(mewcrest::scenes::map);
+                    leave_island(player);
                     break;
                 case 3:
                     player.enter();
