@@ -135,9 +135,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
 
     Bitmap made;
     if (pose.tint == platform::Tint{}) {
-        const Rect area = pixel_area(pose);
-        made = trimmed(painter_.render({pose}, area, 1), {area.left, area.top});
-        made.opaque = std::ranges::all_of(made.image.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
+        made = paint(pose);
     } else {
         made = *bitmap({pose.figure, pose.matrix}, when);
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
@@ -151,6 +149,13 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
     }
     const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
     return bitmaps_.keep(key, std::move(made), cost);
+}
+
+Bitmap FigureCache::paint(const DrawItem& pose) const {
+    const Rect area = pixel_area(pose);
+    Bitmap made = trimmed(painter_.render({pose}, area, 1), {area.left, area.top});
+    made.opaque = std::ranges::all_of(made.image.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
+    return made;
 }
 
 void FigureCache::made_now(std::uint64_t key) {

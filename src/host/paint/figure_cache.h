@@ -97,6 +97,8 @@ private:
     /// Whether a bitmap is wanted for this frame, or painted for a coming one.
     enum class When { now, coming };
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
+    /// Paints an untinted pose's bitmap, trimmed, and touches nothing else.
+    Bitmap paint(const platform::DrawItem& pose) const;
     void made_now(std::uint64_t key);
     /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
     void count_made(const platform::DrawItem& pose);
