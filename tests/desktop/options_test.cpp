@@ -37,6 +37,22 @@ TEST_F(OptionsTest, TheCommandLineWinsOverTheSettingsFileAndThatOverTheDefaults)
     EXPECT_EQ(options.data, "here");
 }
 
+TEST_F(OptionsTest, AValueInTheSettingsFileIsTheRestOfItsLine) {
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"data = /home/me/my saves", "/home/me/my saves"},
+        {"data=  /home/me/my  saves  # mine\r", "/home/me/my  saves"},
+        {"data = \"/home/me/my saves\"", "/home/me/my saves"},
+        {"data = 'my \"saves\"'", "my \"saves\""},
+        {"data = my \"saves\", old", "my \"saves\", old"},
+    };
+    for (const auto& [line, folder] : lines) {
+        home.write(".config/mewcrest/settings.ini", "service = a.test\n" + line + "\napp-id = 12\n");
+        const Options options = read({});
+        EXPECT_EQ(options.data, folder) << line;
+        EXPECT_EQ(options.app_id, 12) << line;
+    }
+}
+
 TEST_F(OptionsTest, ASettingsFileThatMightNeverEndIsRefused) {
     const auto complaint = [](const std::filesystem::path& file) {
         try {
