@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -71,6 +73,14 @@ struct Whole {
         require(number == std::trunc(number), "not a whole number");
         require(number >= min && number <= max, "out of range");
         value = static_cast<T>(static_cast<std::int64_t>(number));
+    }
+};
+
+/// Whole seconds of the wall clock. A clock at the end of its range gives more than the record holds, so such a time is
+/// written as the nearest one that it holds: the game never writes what it would refuse to read.
+struct Seconds : Whole {
+    Json write(std::int64_t value) const {
+        return std::clamp(value, static_cast<std::int64_t>(min), static_cast<std::int64_t>(max));
     }
 };
 

@@ -15,6 +15,7 @@ constexpr Whole bit{0, 1};
 constexpr Whole tally{.min = 0};
 constexpr Whole cat_or_none{0, cat_count};
 constexpr Spelled spelled_real{real};
+constexpr Seconds seconds{{-exact_limit, exact_limit}};
 
 /// An area list may be short or have holes, and its entry 0 is 0.
 struct ByArea {
@@ -119,7 +120,7 @@ void app_keys(auto& key, auto& record) {
     key("pushNg", record.pushNg, bit);
     key("soundNg", record.soundNg, bit);
     key("install", record.install, bit);
-    key("lastAppData", record.lastAppData, Whole{-exact_limit, exact_limit});
+    key("lastAppData", record.lastAppData, seconds);
     key("saigono_kidou", record.saigono_kidou, real);
 
     key("tosi", record.tosi, integer);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/options.h"
 #include "driver/protocol.h"
 #include "support/scratch_folder.h"
 
@@ -49,6 +50,18 @@ TEST_F(Protocol, PicturesAreWrittenAndBadLinesAreAnswered) {
     for (const char* line :
          {"", "dance", "tick", "tick -1", "press 1", "shot /nowhere/x.png", "sheet x.png walk1:999"}) {
         EXPECT_EQ(ask(line)["ok"], false) << line;
+    }
+}
+
+TEST(DriverOptions, AScaleIsANumberInItsRange) {
+    const auto scale = [](const char* value) {
+        const std::vector<const char*> arguments{"mewcrest-drive", "--scale", value};
+        return drive::read_options(static_cast<int>(arguments.size()), arguments.data()).value().scale;
+    };
+    EXPECT_EQ(scale("0.05"), 0.05);
+    EXPECT_EQ(scale("8"), 8);
+    for (const char* bad : {"nan", "-nan", "inf", "0", "8.5", "two"}) {
+        EXPECT_THAT([&] { scale(bad); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("--scale"))) << bad;
     }
 }
 

@@ -62,6 +62,26 @@ TEST(SaveRecord, RefusesImpossibleValuesByName) {
     EXPECT_EQ(complaint_about(crowded), "deruArr: too many visitors");
 }
 
+TEST(SaveRecord, ReadsBackTheTimesOfAClockAtEitherEnd) {
+    for (const std::int64_t end :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        const auto now = static_cast<double>(end);
+        SaveRecord record;
+        record.ini = true;
+        record.lastAppData = static_cast<std::int64_t>(now / 1000);
+        record.saigono_kidou = record.timeNum = now;
+        record.updateTime = record.feverTime = now;
+        record.nyukaTiming[1] = record.deruArr.slots()[1].time = record.setti_omotya.slots()[1].time = now;
+
+        const json stored = write_record(record);
+        EXPECT_EQ(complaint_about(stored), "accepted") << end;
+        const SaveRecord back = read_record(stored);
+        EXPECT_EQ(back.lastAppData, end > 0 ? 9e15 : -9e15);
+        EXPECT_EQ(back.feverTime, now);
+        EXPECT_EQ(back.setti_omotya.slots()[1].time, now);
+    }
+}
+
 TEST(SaveRecord, NeedsEveryFirstRunKeyOnceItHasIni) {
     const json sound = sound_record();
     for (const auto& [key, value] : sound.items()) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <sstream>
 
 #include "host/screen_option.h"
 #include "platform/web_address.h"
@@ -25,6 +26,57 @@ std::string check_host(const std::string& text) {
 std::string check_page(const std::string& text) {
     return platform::is_web_address(text) ? "" : "\"" + text + "\" is not an http or https address";
 }
+
+/// More than any settings file holds, so that an endless one such as /dev/zero is refused rather than read for ever.
+constexpr std::streamsize longest_settings = 64 * 1024;
+
+/// Opening a pipe or a socket could wait for ever, so the settings come only from what can be read to its end.
+std::string check_settings_file(const std::string& path) {
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::status(path, unknown).type();
+    const bool waits = type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket;
+    return waits ? path + " is a pipe or a socket, not a file" : "";
+}
+
+/// The settings file, read as CLI11 reads it but for two things: it is bounded, and an option that takes one value
+/// takes the whole rest of its line. A file is written by hand, so a folder with a space in it needs no quotes.
+class SettingsFile : public CLI::ConfigBase {
+public:
+    explicit SettingsFile(const CLI::App& app) : app_(app) {}
+
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        std::string text(longest_settings + 1, '\0');
+        input.read(text.data(), longest_settings + 1);
+        if (input.gcount() > longest_settings) throw CLI::ConfigError("more than 64 KiB, too long for a settings file");
+        text.resize(input.gcount());
+
+        std::istringstream lines(text);
+        std::ostringstream whole;
+        for (std::string line; std::getline(lines, line);) whole << quote_value(line) << '\n';
+        std::istringstream quoted(whole.str());
+        return ConfigBase::from_config(quoted);
+    }
+
+private:
+    /// `line` with quotes round its value, where that is the value of an option that takes one and has none yet.
+    std::string quote_value(const std::string& line) const {
+        const std::size_t equals = line.find(valueDelimiter);
+        if (equals == std::string::npos) return line;
+        const std::string name = CLI::detail::trim_copy(line.substr(0, equals));
+        const CLI::Option* option = app_.get_option_no_throw("--" + name);
+        if (!option || option->get_items_expected_max() != 1) return line;
+
+        // As everywhere in the file, a comment starts at its mark.
+        std::string value = line.substr(equals + 1, line.find(commentChar, equals) - equals - 1);
+        CLI::detail::trim(value);
+        if (value.empty() || value.find_first_of("[\"'") == 0) return line;
+        const char quote = value.find('"') == std::string::npos ? '"' : '\'';
+        if (value.find(quote) != std::string::npos) return line;  // It has both kinds: CLI11 reads it as ever.
+        return name + valueDelimiter + quote + value + quote;
+    }
+
+    const CLI::App& app_;
+};
 
 void add_service_options(CLI::App& app, Options& options) {
     app.option_defaults()->group("The app service (with no host, the game makes no connection and shows no ads)");
@@ -52,7 +104,9 @@ std::optional<Options> read_options(int argc, const char* const* argv) {
     app.set_version_flag("--version", MEWCREST_VERSION, "Print the version and exit");
     app.set_config("--settings", user_folder("XDG_CONFIG_HOME", ".config") / "settings.ini",
                    "A file of these options, one a line, as in: screen = 640x1136")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(check_settings_file);
+    app.config_formatter(std::make_shared<SettingsFile>(app));
     app.allow_config_extras(CLI::config_extras_mode::error);
     app.add_option("--data", data, "The folder of the save and the photos")->type_name("DIR")->capture_default_str();
     app.add_option_function<std::string>(
