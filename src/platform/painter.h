@@ -21,6 +21,8 @@ public:
 
     /// Paints the part `area` of the stage, at `scale` pixels to the unit.
     virtual Image render(const DrawList& items, const Rect& area, double scale) = 0;
+    /// Whether `render` may paint this figure alone on another thread, while this one goes on with any call.
+    virtual bool paints_apart(const Figure& /*figure*/) { return false; }
     virtual Bytes encode_png(const Image& image) = 0;
     /// Nothing when the bytes are not a PNG of a sensible size.
     virtual std::optional<Image> decode_png(const Bytes& png) = 0;

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "host/paint/figure_cache.h"
 #include "host/paint/screen.h"
 #include "stage/stage_fixture.h"
@@ -144,25 +147,35 @@ TEST_F(Painting, AStretchShownAgainFromWhatWasKeptLeavesTheSamePixels) {
     }
 }
 
-/// Counts the bitmaps that the cache has painted.
+/// Counts the bitmaps that the cache has painted. With `apart`, it lets them be painted on other threads, and counts
+/// those apart.
 class CountingPainter : public platform::Painter {
 public:
-    explicit CountingPainter(platform::Painter& painter) : painter_(painter) {}
+    explicit CountingPainter(platform::Painter& painter, bool apart = false) : painter_(painter), apart_(apart) {}
 
+    /// On the thread that made it.
     int renders = 0;
+    std::atomic<int> renders_apart = 0;
 
     platform::Rect bounds(const platform::Shape& shape) override { return painter_.bounds(shape); }
     bool covers(const platform::Shape& shape, platform::Point point) override { return painter_.covers(shape, point); }
     bool fits(const platform::Text& text) override { return painter_.fits(text); }
     platform::Image render(const platform::DrawList& items, const platform::Rect& area, double scale) override {
-        ++renders;
+        if (std::this_thread::get_id() == maker_) {
+            ++renders;
+        } else {
+            ++renders_apart;
+        }
         return painter_.render(items, area, scale);
     }
+    bool paints_apart(const platform::Figure& figure) override { return apart_ && painter_.paints_apart(figure); }
     platform::Bytes encode_png(const platform::Image& image) override { return painter_.encode_png(image); }
     std::optional<platform::Image> decode_png(const platform::Bytes& png) override { return painter_.decode_png(png); }
 
 private:
     platform::Painter& painter_;
+    bool apart_;
+    std::thread::id maker_ = std::this_thread::get_id();
 };
 
 TEST_F(Painting, WhatIsPaintedAheadIsWhatAGrowingFigureIsFirstShownFromAndChangesNoPixel) {
@@ -327,10 +340,24 @@ TEST_F(Painting, PosesPaintedForComingFramesAreThoseShownAndChangeNoPixel) {
     }
 }
 
-TEST_F(Painting, BehindACurtainBitmapsWaitForSpareTimeAndTheWindowThenShowsWhatItWouldHave) {
+TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsWhatItWouldHave) {
     // A curtain of two overlapping halves hides everything for four frames, while one figure turns and moves beneath
     // it and another stands still.
-    const auto frames = [&](const std::string& curtain, bool spare_time) {
+    struct Way {
+        const char* name;
+        bool spare_time;
+        bool workers;
+    };
+    struct Frame {
+        std::vector<std::uint32_t> pixels;
+        /// On this thread, while the frame was made.
+        int renders = 0;
+    };
+    struct Run {
+        std::vector<Frame> frames;
+        int renders_apart = 0;
+    };
+    const auto play = [&](const std::string& curtain, const Way& way) {
         show(R"({"it": {"frames": 8, "stops": [8], "children": [
             {"box": [100, 100], "fill": "#336699"},
             {"box": [30, 20], "radius": 6, "fill": "#FFCC00",
@@ -340,28 +367,34 @@ TEST_F(Painting, BehindACurtainBitmapsWaitForSpareTimeAndTheWindowThenShowsWhatI
              curtain + R"(", "show": [1, 4]},
             {"box": [60, 100], "x": 40, "fill": ")" +
              curtain + R"(", "show": [1, 4]}]}})");
-        CountingPainter counting(host->painter);
-        host::Screen screen(counting);
-        screen.resize(area, 2);
-        std::vector<std::pair<std::vector<std::uint32_t>, int>> shown;
-        for (int frame = 1; frame <= 8; ++frame, tick()) {
-            const int before = counting.renders;
-            screen.update(host->stage.draw_list());
-            shown.emplace_back(screen.image().pixels, counting.renders - before);
-            if (spare_time) screen.paint_in_spare_time({});
+        CountingPainter counting(host->painter, way.workers);
+        Run run;
+        {
+            host::Screen screen(counting, way.workers ? 2 : 0);
+            screen.resize(area, 2);
+            for (int frame = 1; frame <= 8; ++frame, tick()) {
+                const int before = counting.renders;
+                screen.update(host->stage.draw_list());
+                run.frames.push_back({screen.image().pixels, counting.renders - before});
+                if (way.spare_time) screen.paint_in_spare_time({});
+            }
         }
-        return shown;
+        run.renders_apart = counting.renders_apart;
+        return run;
     };
-    const auto faint = frames("#CC3300FE", true);
-    EXPECT_GT(faint[0].second, 0) << "a faint curtain hides nothing, so the first frame paints what it shows";
-    for (const bool spare_time : {true, false}) {
-        SCOPED_TRACE(spare_time ? "painted in spare time" : "never given spare time");
-        const auto opaque = frames("#CC3300", spare_time);
-        for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(opaque[frame].second, 0) << "frame " << frame + 1;
+    const Way plain{"on this thread, in spare time", true, false};
+    const Run faint = play("#CC3300FE", plain);
+    EXPECT_GT(faint.frames[0].renders, 0) << "a faint curtain hides nothing, so the first frame paints what it shows";
+    for (const Way& way : {plain, Way{"never given spare time", false, false}, Way{"by workers", true, true},
+                           Way{"by workers, never given spare time", false, true}}) {
+        SCOPED_TRACE(way.name);
+        const Run opaque = play("#CC3300", way);
+        for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(opaque.frames[frame].renders, 0) << "frame " << frame + 1;
         for (int frame = 4; frame < 8; ++frame) {
-            EXPECT_TRUE(opaque[frame].first == faint[frame].first) << "frame " << frame + 1;
+            EXPECT_TRUE(opaque.frames[frame].pixels == faint.frames[frame].pixels) << "frame " << frame + 1;
         }
-        EXPECT_EQ(opaque[3].first.at(100 * 200 + 100), 0xFFCC3300U) << "the curtain is shown while it hides the rest";
+        EXPECT_EQ(opaque.frames[3].pixels.at(100 * 200 + 100), 0xFFCC3300U) << "the curtain shows while it hides";
+        EXPECT_EQ(opaque.renders_apart > 0, way.workers);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "bench/frame_times.h"
 #include "bench/games.h"
@@ -32,7 +33,9 @@ struct Change {
 /// Draws every frame that the player waits through, and keeps those of the latest change of scene. A change begins
 /// with the tap that asks for it, which ends the started scene at once, and is over after the frame that leaves the
 /// next scene started and the curtain gone. Of the time between frames, only what the player does counts (its look
-/// for the button and the tap), not the fingerprint of the pixels nor the look for the curtain.
+/// for the button and the tap), not the fingerprint of the pixels nor the look for the curtain. During a change the
+/// frames come 24 a second at most, as in the window, whose painting threads work on between frames: the processor
+/// time of the whole change counts theirs, from the tap to the end.
 class ChangeWatch {
 public:
     explicit ChangeWatch(Player& player) : player_(player) {
@@ -61,15 +64,19 @@ private:
         drive::Driver& driver = *player_.operator->();
         if (!changing_ && driver.scene().empty()) {
             changing_ = true;
-            change_ = {.whole = {ms_since(idle_.wall), cpu_ms() - idle_.cpu}};
+            change_ = {.whole = {ms_since(idle_.wall), 0}};
+            change_started_cpu_ = idle_.cpu;
+        } else if (changing_) {
+            std::this_thread::sleep_until(frame_started_ + frame_period);
         }
+        frame_started_ = std::chrono::steady_clock::now();
         const Took drawn = took([&] { driver.play(); });
         log_pixels(driver, label_);
         if (changing_) {
             change_.frame_ms.push_back(drawn.wall_ms);
             change_.whole.wall_ms += drawn.wall_ms;
-            change_.whole.cpu_ms += drawn.cpu_ms;
             changing_ = driver.scene().empty() || player_.sees("Loading");
+            if (!changing_) change_.whole.cpu_ms = cpu_ms() - change_started_cpu_;
         }
         idle_ = {};
     }
@@ -78,6 +85,9 @@ private:
     std::string label_;
     bool changing_ = false;
     Change change_;
+    double change_started_cpu_ = 0;
+    std::chrono::steady_clock::time_point frame_started_;
+    static constexpr std::chrono::microseconds frame_period{1'000'000 / 24};
     /// The end of the last frame's bookkeeping.
     Moment idle_;
 };

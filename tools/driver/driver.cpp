@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "driver/sheet.h"
@@ -21,9 +22,11 @@ void Driver::tick(int frames) {
 
 std::vector<platform::Rect> Driver::play() {
     if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
+    const auto began = std::chrono::steady_clock::now();
     tick();
     stage::Stage::Frame frame = host.stage.take_frame();
-    std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(std::move(frame.items)), frame.hints);
+    std::vector<platform::Rect> changed =
+        screen_->update(host.web.draw_over(std::move(frame.items)), frame.hints, began);
     screen_->paint_in_spare_time(frame.hints.coming);
     return changed;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "host/paint/icon.h"
 
@@ -60,6 +61,7 @@ int DesktopHost::run() {
 }
 
 void DesktopHost::advance() {
+    const auto began = std::chrono::steady_clock::now();
     const double now = clock_.counter();
     const bool frame_due = has_frames() && now >= next_frame_;
     if (frame_due) {
@@ -75,7 +77,7 @@ void DesktopHost::advance() {
         notifications_.show_due();
     } else if (frame_due || !display_.valid()) {
         stage::Stage::Frame frame = stage_.take_frame();
-        display_.show(web_.draw_over(std::move(frame.items)), frame.hints);
+        display_.show(web_.draw_over(std::move(frame.items)), frame.hints, began);
     }
 }
 

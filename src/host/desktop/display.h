@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "host/desktop/letterbox.h"
@@ -22,8 +23,10 @@ public:
     /// The window has lost its contents.
     void invalidate() { valid_ = false; }
     bool valid() const { return valid_; }
-    /// Sends the window only what it lacks, and then paints what is coming while the frame has time to spare.
-    void show(const platform::DrawList& items, const platform::PaintHints& hints);
+    /// Sends the window only what it lacks, and then paints what is coming while the frame, which `began` with the
+    /// game's tick, has time to spare.
+    void show(const platform::DrawList& items, const platform::PaintHints& hints,
+              std::chrono::steady_clock::time_point began);
 
 private:
     Window& window_;

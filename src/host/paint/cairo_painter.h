@@ -21,6 +21,8 @@ public:
     bool fits(const platform::Text& text) override;
 
     platform::Image render(const platform::DrawList& items, const platform::Rect& area, double scale) override;
+    /// Any figure: drawings, boxes and pictures are painted on several threads at once, and texts one at a time.
+    bool paints_apart(const platform::Figure& /*figure*/) override { return true; }
     platform::Bytes encode_png(const platform::Image& image) override;
     std::optional<platform::Image> decode_png(const platform::Bytes& png) override;
 

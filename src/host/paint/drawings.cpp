@@ -48,8 +48,11 @@ struct Drawings::Recording {
     Surface clipped;
     /// The drawing's point that was recorded at (0, 0).
     platform::Point corner;
+    /// Cairo changes a recording's own indexes while it replays one, so one thread replays it at a time.
+    std::unique_ptr<std::mutex> replaying = std::make_unique<std::mutex>();
 
     void paint(cairo_t* cr) const {
+        const std::lock_guard lock(*replaying);
         const bool clips_hold = clipped && least_scale(cr) >= smallest_clipped_scale;
         // Cairo replays an upright drawing with its scale rounded to 1/256, which moves a part by several pixels,
         // as it lies far from the corner. The least slant makes it reckon exactly.
@@ -82,17 +85,29 @@ struct Drawings::Recording {
 };
 
 platform::Rect Drawings::bounds(const platform::Shape& shape) {
-    if (const auto known = bounds_.find(shape.id); known != bounds_.end()) return known->second;
-    const auto view_box = source_.view_box(std::get<platform::Drawing>(shape.content).path);
-    return bounds_[shape.id] = view_box ? *view_box : recording(shape)->ink();
+    const std::lock_guard lock(lookups_);
+    return known_bounds(shape);
 }
 
 void Drawings::paint(cairo_t* cr, const platform::Shape& shape) {
+    platform::Rect box;
+    LruCache<Recording>::Ptr made;
+    {
+        const std::lock_guard lock(lookups_);
+        box = known_bounds(shape);
+        made = recording(shape);
+    }
     const Saved saved(cr);
     // Cairo replays into a scratch surface as large as the clip, so keep that tight.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    clip(cr, bounds(shape).grown(1));
-    recording(shape)->paint(cr);
+    clip(cr, box.grown(1));
+    made->paint(cr);
+}
+
+platform::Rect Drawings::known_bounds(const platform::Shape& shape) {
+    if (const auto known = bounds_.find(shape.id); known != bounds_.end()) return known->second;
+    const auto view_box = source_.view_box(std::get<platform::Drawing>(shape.content).path);
+    return bounds_[shape.id] = view_box ? *view_box : recording(shape)->ink();
 }
 
 LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& shape) {

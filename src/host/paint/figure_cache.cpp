@@ -28,12 +28,25 @@ Rect pixel_area(const DrawItem& pose) {
     return {std::floor(area.left), std::floor(area.top), std::ceil(area.width) + 1, std::ceil(area.height) + 1};
 }
 
-Bitmap trimmed(const platform::Image& image, platform::Point offset) {
+/// An image without a clear border has nothing to trim, as a backdrop has none, and is kept without a copy.
+Bitmap trimmed(platform::Image&& image, platform::Point offset) {
     const Rect used = painted_area(image);
-    return {part_of(image, used), offset + platform::Point{used.left, used.top}};
+    const bool whole =
+        used == Rect{0, 0, static_cast<double>(image.size.width), static_cast<double>(image.size.height)};
+    return {whole ? std::move(image) : part_of(image, used), offset + platform::Point{used.left, used.top}};
+}
+
+/// The untinted bitmap tinted; it keeps its opacity.
+Bitmap tinted(Bitmap made, const platform::Tint& tint) {
+    shade(Context(cairo_create(surface_of(made.image).get())).get(), tint);
+    return made;
 }
 
 }  // namespace
+
+FigureCache::~FigureCache() {
+    for (auto& [key, painted] : painting_) painted.wait();
+}
 
 std::uint64_t FigureCache::key_of(const DrawItem& pose) {
     return Hash().add(pose.figure->id, pose.matrix, pose.tint).value();
@@ -57,6 +70,41 @@ FigureCache::Sprite FigureCache::sprite(const DrawItem& item, bool may_wait) {
     Sprite waiting = placed(nullptr, how);
     waiting.waiting = how;
     return waiting;
+}
+
+void FigureCache::paint_apart(const Waiting& waiting) {
+    const DrawItem& pose = waiting.pose;
+    if (workers_ == nullptr || painting_.contains(waiting.key) || bitmaps_.contains(waiting.key) ||
+        !painter_.paints_apart(*pose.figure))
+        return;
+    painting_.emplace(waiting.key, workers_->start([this, pose] { return paint(pose); }));
+}
+
+void FigureCache::collect() {
+    for (auto painted = painting_.begin(); painted != painting_.end();) {
+        if (painted->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++painted;
+            continue;
+        }
+        adopt(painted->first, painted->second.get());
+        painted = painting_.erase(painted);
+    }
+}
+
+void FigureCache::wait_for(std::uint64_t key) {
+    const auto painted = painting_.find(key);
+    if (painted == painting_.end()) return;
+    Bitmap made = painted->second.get();
+    painting_.erase(painted);
+    adopt(key, std::move(made));
+}
+
+void FigureCache::adopt(std::uint64_t key, Bitmap made) {
+    // It was counted as made when it was asked for.
+    if (bitmaps_.contains(key)) return;
+    made.key = key;
+    const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
+    bitmaps_.keep(key, std::move(made), cost);
 }
 
 FigureCache::Sprite FigureCache::finish(const Waiting& waiting) {
@@ -96,11 +144,12 @@ double FigureCache::unpainted_pixels(const DrawItem& item) const {
     const DrawItem pose = choose(item).pose;
     const Rect area = pixel_area(pose);
     const double pixels = area.width * area.height;
-    return pixels > largest_bitmap_ || bitmaps_.contains(key_of(pose)) ? 0 : pixels;
+    const std::uint64_t key = key_of(pose);
+    return pixels > largest_bitmap_ || bitmaps_.contains(key) || painting_.contains(key) ? 0 : pixels;
 }
 
-std::shared_ptr<const Bitmap> FigureCache::keep_stretch(std::uint64_t key, const platform::Image& pixels) {
-    Bitmap kept = trimmed(pixels, {});
+std::shared_ptr<const Bitmap> FigureCache::keep_stretch(std::uint64_t key, platform::Image pixels) {
+    Bitmap kept = trimmed(std::move(pixels), {});
     kept.key = key;
     const std::size_t cost = sizeof(Bitmap) + kept.image.pixels.size() * sizeof(std::uint32_t);
     return bitmaps_.keep(key, std::move(kept), cost);
@@ -123,6 +172,7 @@ bool FigureCache::deserves_own_bitmap(const DrawItem& pose, std::uint64_t shape)
 
 std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When when) {
     const std::uint64_t key = key_of(pose);
+    wait_for(key);
     if (auto known = bitmaps_.find(key)) {
         if (when == When::now) {
             // Painted for a coming frame and wanted now: it counts as made now, as it would have been, and so does the
@@ -137,8 +187,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
     if (pose.tint == platform::Tint{}) {
         made = paint(pose);
     } else {
-        made = *bitmap({pose.figure, pose.matrix}, when);
-        shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
+        made = tinted(*bitmap({pose.figure, pose.matrix}, when), pose.tint);
     }
     made.key = key;
     if (when == When::now) {
@@ -152,6 +201,9 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
 }
 
 Bitmap FigureCache::paint(const DrawItem& pose) const {
+    if (pose.tint != platform::Tint{}) {
+        return tinted(paint({pose.figure, pose.matrix}), pose.tint);
+    }
     const Rect area = pixel_area(pose);
     Bitmap made = trimmed(painter_.render({pose}, area, 1), {area.left, area.top});
     made.opaque = std::ranges::all_of(made.image.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });

@@ -1,23 +1,16 @@
 #pragma once
 
+#include <future>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "host/paint/bitmap.h"
 #include "host/paint/lru_cache.h"
+#include "host/paint/paint_workers.h"
 #include "platform/painter.h"
 
 namespace host {
-
-/// A painted figure, without its empty border.
-struct Bitmap {
-    platform::Image image;
-    /// Where its top-left corner lies, in pixels from the figure's origin.
-    platform::Point offset;
-    /// Tells it from every other bitmap.
-    std::uint64_t key = 0;
-    /// Every pixel is opaque, as in a backdrop: it hides whatever lies beneath.
-    bool opaque = false;
-};
 
 /// Figures as bitmaps at the window's scale.
 ///
@@ -47,11 +40,17 @@ public:
         std::optional<Waiting> waiting;
     };
 
-    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget)
+    /// With `workers`, bitmaps that wait may be painted on their threads.
+    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget, PaintWorkers* workers = nullptr)
         : painter_(painter),
           scale_(scale),
           largest_bitmap_(static_cast<double>(byte_budget) / 8),
-          bitmaps_(byte_budget) {}
+          bitmaps_(byte_budget),
+          workers_(workers) {}
+    /// Waits for the bitmaps that the workers are painting for it.
+    ~FigureCache();
+    FigureCache(const FigureCache&) = delete;
+    FigureCache& operator=(const FigureCache&) = delete;
 
     void next_frame();
     /// Counts the bitmap that the item would be shown from, if there is one, as used in this frame, without painting
@@ -67,6 +66,14 @@ public:
     Sprite sprite(const platform::DrawItem& item, bool may_wait = false);
     /// The sprite that a waiting one becomes, its bitmap painted unless another has painted it since.
     Sprite finish(const Waiting& waiting);
+    /// Has a worker paint the bitmap that a sprite waits for, if the painter can paint its figure on another thread.
+    void paint_apart(const Waiting& waiting);
+    /// Takes in the bitmaps that the workers have painted.
+    void collect();
+    /// Whether a worker is still painting the bitmap that a sprite waits for; after `collect`.
+    bool being_painted(const Waiting& waiting) const { return painting_.contains(waiting.key); }
+    /// Whether the bitmap that a sprite waits for is painted: `finish` then paints nothing.
+    bool at_hand(const Waiting& waiting) const { return bitmaps_.contains(waiting.key); }
     /// Paints the upright bitmap that the item's figure is first shown from, whether it comes still or growing; with
     /// `may_wait`, returns it unpainted, as `sprite` does.
     std::optional<Waiting> paint_ahead(const platform::DrawItem& item, bool may_wait = false);
@@ -80,7 +87,7 @@ public:
     /// that what a scene keeps of its figures and of their stretches never takes more than one cache's worth.
     std::shared_ptr<const Bitmap> stretch(std::uint64_t key) { return bitmaps_.find(key); }
     /// Keeps the stretch's pixels without their clear border; the bitmap's offset is from the stretch's corner.
-    std::shared_ptr<const Bitmap> keep_stretch(std::uint64_t key, const platform::Image& pixels);
+    std::shared_ptr<const Bitmap> keep_stretch(std::uint64_t key, platform::Image pixels);
 
 private:
     static std::uint64_t key_of(const platform::DrawItem& pose);
@@ -97,8 +104,12 @@ private:
     /// Whether a bitmap is wanted for this frame, or painted for a coming one.
     enum class When { now, coming };
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
-    /// Paints an untinted pose's bitmap, trimmed, and touches nothing else.
+    /// Paints a pose's bitmap, trimmed, and touches nothing else: the workers run it.
     Bitmap paint(const platform::DrawItem& pose) const;
+    /// Keeps a bitmap that a worker painted.
+    void adopt(std::uint64_t key, Bitmap made);
+    /// Waits for the worker that paints this bitmap, if one does, and keeps what it painted.
+    void wait_for(std::uint64_t key);
     void made_now(std::uint64_t key);
     /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
     void count_made(const platform::DrawItem& pose);
@@ -120,6 +131,9 @@ private:
     /// The turns and sizes asked for in this frame and the one before.
     std::unordered_set<std::uint64_t> seen_now_;
     std::unordered_set<std::uint64_t> seen_before_;
+    PaintWorkers* workers_;
+    /// The bitmaps that the workers are painting, by their keys.
+    std::unordered_map<std::uint64_t, std::future<Bitmap>> painting_;
 };
 
 }  // namespace host

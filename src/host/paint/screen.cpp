@@ -86,7 +86,8 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
-Screen::Screen(platform::Painter& painter) : painter_(painter) {
+Screen::Screen(platform::Painter& painter, unsigned workers)
+    : painter_(painter), workers_(workers > 0 ? std::make_unique<PaintWorkers>(workers) : nullptr) {
     hand_back_huge_blocks();
 }
 
@@ -95,14 +96,17 @@ void Screen::resize(const Rect& area, double scale) {
     image_ = blank_image(
         {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
     cache_.emplace(painter_, scale,
-                   std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)));
+                   std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)),
+                   workers_.get());
     stretched_once_.clear();
     fresh_ = true;
 }
 
-std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints) {
-    frame_started_ = std::chrono::steady_clock::now();
+std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints,
+                                 std::chrono::steady_clock::time_point began) {
+    frame_started_ = began;
     cache_->next_frame();
+    cache_->collect();
     if (hints.forget_the_rest) forget_shown(items, hints.ahead);
 
     // From the top down. Beneath opaque figures that hide the whole window, such as the curtain over a change of
@@ -124,7 +128,11 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     }
     // While the curtain hides everything, the pixels are the curtain's however much is repainted. The first frame that
     // shows more follows the one before as it would be with every bitmap painted, so it shows what it would have.
-    if (!covered_) finish_waiting();
+    if (covered_) {
+        paint_apart(next);
+    } else {
+        finish_waiting();
+    }
 
     std::vector<Rect> damage = fresh_ ? std::vector{whole()} : differences(next);
     fresh_ = false;
@@ -197,6 +205,18 @@ bool Screen::hides(const Stamp& stamp) {
 bool Screen::finish(Stamp& stamp) {
     stamp.sprite = cache_->finish(*stamp.sprite.waiting);
     return settle(stamp);
+}
+
+void Screen::paint_apart(const std::vector<Stamp>& stamps) {
+    // The largest first, so that the one dear backdrop does not come last.
+    std::vector<const FigureCache::Waiting*> waiting;
+    for (const Stamp& stamp : stamps) {
+        if (stamp.sprite.waiting) waiting.push_back(&*stamp.sprite.waiting);
+    }
+    for (const FigureCache::Waiting& ahead : ahead_waiting_) waiting.push_back(&ahead);
+    const auto pixels = [](const FigureCache::Waiting* one) { return one->area.width * one->area.height; };
+    std::ranges::stable_sort(waiting, std::ranges::greater{}, pixels);
+    for (const FigureCache::Waiting* one : waiting) cache_->paint_apart(*one);
 }
 
 void Screen::finish_waiting() {
@@ -289,23 +309,27 @@ std::shared_ptr<const Bitmap> Screen::keep_stretch(const Stamp& stamp) {
 }
 
 void Screen::paint_in_spare_time(const platform::DrawList& coming) {
-    // Whichever frame paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
+    // Whichever frame or thread paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
     spare_ms_ = covered_ ? covered_spare_ms : spare_ms;
     painted_in_spare_time_ = false;
-    // What waits behind the curtain comes first, from the back, as the backdrop shows first when the curtain opens.
+    cache_->collect();
+    // What waits behind the curtain comes first, from the back, as the backdrop shows first when the curtain opens;
+    // what the workers have painted is taken in whatever the time.
+    bool time_left = true;
+    const auto paint = [&](const FigureCache::Waiting& waiting, const auto& work) {
+        if (cache_->being_painted(waiting)) return false;
+        if (cache_->at_hand(waiting)) return work(), true;
+        return time_left && (time_left = paint_if_time(waiting.area.width * waiting.area.height, work));
+    };
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         Stamp& stamp = shown_[index];
-        if (!stamp.sprite.waiting) continue;
-        const Rect& area = stamp.sprite.waiting->area;
         bool touches = true;
-        if (!paint_if_time(area.width * area.height, [&] { touches = finish(stamp); })) return;
+        if (!stamp.sprite.waiting || !paint(*stamp.sprite.waiting, [&] { touches = finish(stamp); })) continue;
         if (!touches) shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(index--));
     }
-    while (!ahead_waiting_.empty()) {
-        const FigureCache::Waiting& waiting = ahead_waiting_.back();
-        if (!paint_if_time(waiting.area.width * waiting.area.height, [&] { cache_->finish(waiting); })) return;
-        ahead_waiting_.pop_back();
-    }
+    std::erase_if(ahead_waiting_, [&](const FigureCache::Waiting& waiting) {
+        return paint(waiting, [&] { cache_->finish(waiting); });
+    });
     for (const platform::DrawItem& as_staged : coming) {
         const platform::DrawItem item = placed(as_staged);
         const double pixels = plain_box(item) ? 0 : cache_->unpainted_pixels(item);

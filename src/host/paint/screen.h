@@ -1,23 +1,28 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "host/paint/figure_cache.h"
+#include "host/paint/paint_workers.h"
 
 namespace host {
 
 /// A window's pixels. Each update repaints only what differs from the frame before.
 class Screen {
 public:
-    explicit Screen(platform::Painter& painter);
+    /// With `workers` threads that paint what waits behind the curtain while the frames go on.
+    explicit Screen(platform::Painter& painter, unsigned workers = PaintWorkers::spare_cores());
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
-    /// Returns the rectangles that changed, in whole pixels: none for a still screen.
-    std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {});
+    /// Returns the rectangles that changed, in whole pixels: none for a still screen. The frame `began` with the
+    /// game's tick, which counts in the time it may spend painting what is to come.
+    std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {},
+                                       std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
     /// Once the frame is shown, for as long as it has time to spare: paints the bitmaps that wait behind the curtain,
     /// then those asked for ahead, then the coming poses of the hints that the last update had, soonest first.
     void paint_in_spare_time(const platform::DrawList& coming);
@@ -49,6 +54,8 @@ private:
     static bool settle(Stamp& stamp);
     /// Paints the bitmap that a stamp waits for; false when, painted and trimmed, it touches no pixel.
     bool finish(Stamp& stamp);
+    /// Has the workers paint what the stamps and the popups asked for ahead wait for.
+    void paint_apart(const std::vector<Stamp>& stamps);
     /// Paints every bitmap that the stamps shown wait for.
     void finish_waiting();
     /// Runs `paint` if the frame still has time to spare for `pixels`: the first whatever it costs, the others only if
@@ -66,6 +73,8 @@ private:
     platform::Painter& painter_;
     platform::Matrix view_;
     platform::Image image_;
+    /// Before the cache, which waits for them when it goes.
+    std::unique_ptr<PaintWorkers> workers_;
     std::optional<FigureCache> cache_;
     /// The large turned and growing figures stretched onto the screen once, at the very place and phase they were
     /// shown. An effect replays its clip, so the same pose comes back at the same place, stroke after stroke: a small
@@ -73,7 +82,7 @@ private:
     /// again.
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
-    /// When the last update began, and how long that frame may spend painting what is coming.
+    /// When the last frame began, and how long it may spend painting what is coming.
     std::chrono::steady_clock::time_point frame_started_;
     double spare_ms_ = 0;
     /// What painting a pixel of a bitmap has lately cost, in milliseconds.

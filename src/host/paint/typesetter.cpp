@@ -69,11 +69,13 @@ GRef<PangoLayout> Typesetter::lay_out(const platform::Text& text) const {
 
 bool Typesetter::fits(const platform::Text& text) const {
     if (text.runs.empty()) return true;
+    const std::lock_guard lock(using_);
     const platform::Rect extent = extent_of(lay_out(text).get());
     return extent.width <= text.area.width + 1 && extent.height <= text.area.height + 1;
 }
 
 void Typesetter::paint(cairo_t* cr, const platform::Text& text) const {
+    const std::lock_guard lock(using_);
     const GRef<PangoLayout> layout = lay_out(text);
     const platform::Rect extent = extent_of(layout.get());
     const platform::Rect& area = text.area;

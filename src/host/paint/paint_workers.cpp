@@ -1,0 +1,51 @@
+#include "host/paint/paint_workers.h"
+
+#include <algorithm>
+
+namespace host {
+
+unsigned PaintWorkers::spare_cores() {
+    constexpr unsigned most = 3;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1, 1U, most);
+}
+
+PaintWorkers::PaintWorkers(unsigned threads) {
+    for (; threads > 0; --threads) threads_.emplace_back([this] { work(); });
+}
+
+PaintWorkers::~PaintWorkers() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+std::future<Bitmap> PaintWorkers::start(std::function<Bitmap()> job) {
+    std::packaged_task<Bitmap()> task(std::move(job));
+    std::future<Bitmap> result = task.get_future();
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void PaintWorkers::work() {
+    for (;;) {
+        std::packaged_task<Bitmap()> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace host
