@@ -20,7 +20,10 @@ void Driver::tick(int frames) {
 }
 
 std::vector<platform::Rect> Driver::play() {
-    if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
+    if (!screen_) {
+        host::BitmapFiles* files = host.bitmap_files ? &*host.bitmap_files : nullptr;
+        screen_.emplace(host.painter, files).resize(host.display(), scale_);
+    }
     tick();
     stage::Stage::Frame frame = host.stage.take_frame();
     std::vector<platform::Rect> changed = screen_->update(host.web.draw_over(std::move(frame.items)), frame.hints);

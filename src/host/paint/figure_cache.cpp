@@ -134,8 +134,12 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
     }
 
     Bitmap made;
+    std::optional<BitmapFiles::Key> to_keep;
     if (pose.tint == platform::Tint{}) {
-        made = paint(pose);
+        const std::optional<BitmapFiles::Key> file = file_key(pose);
+        std::optional<Bitmap> read = file ? files_->read(*file) : std::nullopt;
+        if (!read) to_keep = file;
+        made = read ? std::move(*read) : paint(pose);
     } else {
         made = *bitmap({pose.figure, pose.matrix}, when);
         shade(Context(cairo_create(surface_of(made.image).get())).get(), pose.tint);
@@ -148,7 +152,16 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
         painted_for_coming_.insert(key);
     }
     const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
-    return bitmaps_.keep(key, std::move(made), cost);
+    auto kept = bitmaps_.keep(key, std::move(made), cost);
+    if (to_keep) files_->keep(*to_keep, kept);
+    return kept;
+}
+
+std::optional<BitmapFiles::Key> FigureCache::file_key(const DrawItem& pose) const {
+    if (!files_) return std::nullopt;
+    const Rect area = pixel_area(pose);
+    if (area.width * area.height < BitmapFiles::least_pixels) return std::nullopt;
+    return BitmapFiles::Key{key_of(pose), painter_.fingerprint(*pose.figure)};
 }
 
 Bitmap FigureCache::paint(const DrawItem& pose) const {

@@ -3,21 +3,12 @@
 #include <optional>
 #include <unordered_set>
 
+#include "host/paint/bitmap.h"
+#include "host/paint/bitmap_files.h"
 #include "host/paint/lru_cache.h"
 #include "platform/painter.h"
 
 namespace host {
-
-/// A painted figure, without its empty border.
-struct Bitmap {
-    platform::Image image;
-    /// Where its top-left corner lies, in pixels from the figure's origin.
-    platform::Point offset;
-    /// Tells it from every other bitmap.
-    std::uint64_t key = 0;
-    /// Every pixel is opaque, as in a backdrop: it hides whatever lies beneath.
-    bool opaque = false;
-};
 
 /// Figures as bitmaps at the window's scale.
 ///
@@ -47,11 +38,13 @@ public:
         std::optional<Waiting> waiting;
     };
 
-    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget)
+    /// With `files`, large bitmaps are read back from there when they were painted before, and kept there when not.
+    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget, BitmapFiles* files = nullptr)
         : painter_(painter),
           scale_(scale),
           largest_bitmap_(static_cast<double>(byte_budget) / 8),
-          bitmaps_(byte_budget) {}
+          bitmaps_(byte_budget),
+          files_(files) {}
 
     void next_frame();
     /// Counts the bitmap that the item would be shown from, if there is one, as used in this frame, without painting
@@ -99,6 +92,9 @@ private:
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
     /// Paints an untinted pose's bitmap, trimmed, and touches nothing else.
     Bitmap paint(const platform::DrawItem& pose) const;
+    /// What an untinted pose's bitmap is kept under in the files; nothing when it is not kept there, as it is small.
+    /// It asks the painter for the fingerprint of the pose's drawings, so it keeps the painter's thread rules.
+    std::optional<BitmapFiles::Key> file_key(const platform::DrawItem& pose) const;
     void made_now(std::uint64_t key);
     /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
     void count_made(const platform::DrawItem& pose);
@@ -110,6 +106,7 @@ private:
     /// In pixels.
     double largest_bitmap_;
     LruCache<Bitmap> bitmaps_;
+    BitmapFiles* files_;
     /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
     /// depends on what the cache has had to forget.
     std::unordered_set<std::uint64_t> painted_;

@@ -86,7 +86,7 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
-Screen::Screen(platform::Painter& painter) : painter_(painter) {
+Screen::Screen(platform::Painter& painter, BitmapFiles* files) : painter_(painter), files_(files) {
     hand_back_huge_blocks();
 }
 
@@ -95,7 +95,7 @@ void Screen::resize(const Rect& area, double scale) {
     image_ = blank_image(
         {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
     cache_.emplace(painter_, scale,
-                   std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)));
+                   std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)), files_);
     stretched_once_.clear();
     fresh_ = true;
 }

@@ -12,7 +12,8 @@ namespace host {
 /// A window's pixels. Each update repaints only what differs from the frame before.
 class Screen {
 public:
-    explicit Screen(platform::Painter& painter);
+    /// With `files`, large bitmaps are kept there between visits and starts.
+    explicit Screen(platform::Painter& painter, BitmapFiles* files = nullptr);
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
@@ -64,6 +65,7 @@ private:
     platform::Rect whole() const;
 
     platform::Painter& painter_;
+    BitmapFiles* files_;
     platform::Matrix view_;
     platform::Image image_;
     std::optional<FigureCache> cache_;
