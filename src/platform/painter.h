@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/bytes.h"
 #include "platform/figure.h"
@@ -26,6 +28,12 @@ public:
     virtual Bytes encode_png(const Image& image) = 0;
     /// Nothing when the bytes are not a PNG of a sensible size.
     virtual std::optional<Image> decode_png(const Bytes& png) = 0;
+
+    /// A fingerprint of the bytes that the figure is painted from, such as its drawings' documents with their style
+    /// sheets, which its id, made from their names, doesn't tell apart.
+    virtual std::uint64_t fingerprint(const Figure& figure) = 0;
+    /// The libraries that paint, each with its version as it reports itself.
+    virtual std::string libraries() = 0;
 };
 
 }  // namespace platform

@@ -18,7 +18,8 @@ TEST(AdsInTheWindow, APageShowsWhileOthersStallAndATapOnItReachesTheBrowser) {
 
     // An installed game, which has to find its page renderer.
     VirtualDesktop::run({CMAKE, "--install", BUILD_DIR, "--prefix", root.path()});
-    Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data", "--service", service.host()});
+    Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data", "--cache", root.path() / "cache",
+                  "--service", service.host()});
     const std::string window = VirtualDesktop::find_window();
     ASSERT_TRUE(eventually([&] { return VirtualDesktop::pixel(window, 80, 283) == 0xFF00FF; })) << game.errors();
     EXPECT_NE(VirtualDesktop::pixel(window, 79, 283), 0xFF00FF);

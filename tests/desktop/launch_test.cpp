@@ -38,7 +38,8 @@ TEST(Launch, AnInstalledGamePlaysFromItsOwnAssetsAndSavesAsItCloses) {
     const VirtualDesktop desktop;
     const ScratchFolder root;
     VirtualDesktop::run({CMAKE, "--install", BUILD_DIR, "--prefix", root.path()});
-    const std::vector<std::string> command{root.path() / "bin/mewcrest", "--data", root.path() / "data"};
+    const std::vector<std::string> command{root.path() / "bin/mewcrest", "--data", root.path() / "data", "--cache",
+                                           root.path() / "cache"};
 
     Process game(command);
     const std::string window = VirtualDesktop::find_window();
@@ -90,7 +91,7 @@ TEST(Launch, AnInstalledGameIsInTheMenuWithItsIconAndItsDescription) {
     }
 
     // The window has its icon as soon as the desktop shows it, and the desktop finds its entry by its class.
-    Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data"});
+    Process game({root.path() / "bin/mewcrest", "--data", root.path() / "data", "--cache", root.path() / "cache"});
     const std::string window = VirtualDesktop::find_window();
     const std::vector<VirtualDesktop::Icon> icons = VirtualDesktop::icons(window);
     std::vector<int> sides;
@@ -149,7 +150,7 @@ TEST(Launch, TheTitlesTuneIsHeardUntilTheWindowIsMinimisedAndAgainWhenItIsBack) 
     const VirtualDesktop desktop;
     const RecordingSpeaker speaker;
     const ScratchFolder data;
-    Process game({GAME, "--data", data.path()});
+    Process game({GAME, "--data", data.path(), "--cache", data.path() / "cache"});
     const std::string window = VirtualDesktop::find_window();
     ASSERT_TRUE(eventually([&] { return speaker.heard() > a_second; })) << game.errors();
 

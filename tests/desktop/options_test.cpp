@@ -23,10 +23,12 @@ protected:
     ScopedVariable home_variable{"HOME", home.path().c_str()};
     ScopedVariable settings{"XDG_CONFIG_HOME", nullptr};
     ScopedVariable data{"XDG_DATA_HOME", "/saves"};
+    ScopedVariable cache{"XDG_CACHE_HOME", "/kept"};
 };
 
 TEST_F(OptionsTest, TheCommandLineWinsOverTheSettingsFileAndThatOverTheDefaults) {
     EXPECT_EQ(read({}).data, "/saves/mewcrest");
+    EXPECT_EQ(read({}).cache, "/kept/mewcrest");
     EXPECT_EQ(read({}).service_host, "");
 
     home.write(".config/mewcrest/settings.ini", "# Mine\nservice = a.test:8080\napp-id = 12\nscreen = 640x1136\n");

@@ -21,7 +21,7 @@ constexpr std::uint32_t white = 0xFFFFFF;
 class ProbeWindow {
 public:
     explicit ProbeWindow(const std::string& screen = "640x960")
-        : program({WINDOW_PROBE, "--data", data_.path(), "--screen", screen}) {
+        : program({WINDOW_PROBE, "--data", data_.path(), "--cache", data_.path() / "cache", "--screen", screen}) {
         expect("activate\n");
         wait_for_frames();
     }

@@ -171,6 +171,8 @@ public:
     bool paints_apart(const platform::Figure& figure) override { return apart_ && painter_.paints_apart(figure); }
     platform::Bytes encode_png(const platform::Image& image) override { return painter_.encode_png(image); }
     std::optional<platform::Image> decode_png(const platform::Bytes& png) override { return painter_.decode_png(png); }
+    std::uint64_t fingerprint(const platform::Figure& figure) override { return painter_.fingerprint(figure); }
+    std::string libraries() override { return painter_.libraries(); }
 
 private:
     platform::Painter& painter_;
@@ -370,7 +372,7 @@ TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsW
         CountingPainter counting(host->painter, way.workers);
         Run run;
         {
-            host::Screen screen(counting, way.workers ? 2 : 0);
+            host::Screen screen(counting, nullptr, way.workers ? 2 : 0);
             screen.resize(area, 2);
             for (int frame = 1; frame <= 8; ++frame, tick()) {
                 const int before = counting.renders;
@@ -418,6 +420,87 @@ TEST_F(Painting, TheWindowIsOpaqueWhetherItsBackdropHidesThePaperOrLetsItThrough
         EXPECT_EQ(pixel(window, 10, 10), ground == "opaque" ? 0xFF336699U : 0xFF94ACC0U);
         clip.remove();
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Large bitmaps kept in files: a figure of a million pixels and more at scale 10, and a small one.
+class KeptBitmaps : public Painting {
+protected:
+    static constexpr double scale = 10;
+
+    void SetUp() override {
+        assets.write("art/ground.svg", ground("#336699"));
+        show(R"({"it": {"children": [{"art": "ground"}, {"box": [20, 20], "radius": 5, "fill": "#FF0000"}]}})");
+    }
+
+    static std::string ground(const std::string& fill) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill=")" +
+               fill + R"("/><circle cx="50" cy="50" r="30" fill="#FFCC00"/></svg>)";
+    }
+
+    /// A new window's first frame, keeping its bitmaps in `files`: its pixels, and how many bitmaps it painted.
+    std::pair<std::vector<std::uint32_t>, int> first_frame(host::BitmapFiles& files) {
+        CountingPainter counting(host->painter);
+        host::Screen screen(counting, &files);
+        screen.resize(area, scale);
+        screen.update(host->stage.draw_list());
+        return {screen.image().pixels, counting.renders};
+    }
+    /// The same at a new start, with the files in `folder`, once they are written.
+    std::pair<std::vector<std::uint32_t>, int> first_frame(const std::filesystem::path& folder) {
+        host::BitmapFiles files(folder, host->painter.libraries());
+        return first_frame(files);
+    }
+
+    ScratchFolder cache;
+};
+
+TEST_F(KeptBitmaps, ALargeBitmapIsReadBackAtTheNextStartAndADamagedFileIsPaintedAfreshAndReplaced) {
+    host::Screen plain(host->painter);
+    plain.resize(area, scale);
+    plain.update(host->stage.draw_list());
+
+    const auto [painted, painted_renders] = first_frame(cache.path());
+    EXPECT_EQ(painted_renders, 2);
+    const auto [read, read_renders] = first_frame(cache.path());
+    EXPECT_EQ(read_renders, 1) << "the ground is read back";
+    EXPECT_TRUE(read == plain.image().pixels);
+
+    const auto file = *std::filesystem::directory_iterator(cache.path());
+    std::filesystem::resize_file(file, file.file_size() - 1);
+    const auto [damaged, damaged_renders] = first_frame(cache.path());
+    EXPECT_EQ(damaged_renders, 2) << "a damaged file is not read";
+    EXPECT_TRUE(damaged == plain.image().pixels);
+    EXPECT_EQ(first_frame(cache.path()).second, 1) << "and it was replaced";
+}
+
+TEST_F(KeptBitmaps, AChangedDrawingIsNotShownFromTheFileOfTheOldOne) {
+    first_frame(cache.path());
+    // The same path with other bytes, as after an update of the game.
+    assets.write("art/ground.svg", ground("#669933"));
+    load(R"({"it": {"children": [{"art": "ground"}, {"box": [20, 20], "radius": 5, "fill": "#FF0000"}]}})")
+        .root()
+        .add_symbol("it");
+    const auto [pixels, renders] = first_frame(cache.path());
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(pixels.at(5 * 1000 + 995), 0xFF669933U);
+}
+
+TEST_F(KeptBitmaps, AFolderThatCantBeWrittenKeepsNothingSaysSoOnceAndStillPaints) {
+    cache.write("in-the-way", "");
+    testing::internal::CaptureStderr();
+    std::optional<host::BitmapFiles> files;
+    files.emplace(cache.path() / "in-the-way" / "bitmaps", host->painter.libraries());
+    const auto [pixels, renders] = first_frame(*files);
+    first_frame(*files);
+    files.reset();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(pixels.at(5 * 1000 + 995), 0xFF336699U);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 }  // namespace

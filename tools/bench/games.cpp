@@ -1,7 +1,9 @@
 #include "bench/games.h"
 
 #include <fstream>
+#include <map>
 
+#include "host/storage/temporary_folder.h"
 #include "platform/hash.h"
 #include "play/island_play.h"
 
@@ -12,6 +14,8 @@ using mewcrest::SaveRecord;
 using stage::Point;
 
 Length lengths;
+BitmapCache cache_kind = BitmapCache::cold;
+std::optional<host::TemporaryFolder> cache;
 std::filesystem::path shots;
 std::ofstream pixel_log;
 
@@ -72,8 +76,28 @@ void log_pixels(const drive::Driver& driver, std::string_view name) {
     pixel_log << name << ' ' << std::hex << hash.value() << std::dec << '\n';
 }
 
+void set_bitmap_cache(std::string_view kind) {
+    const std::map<std::string_view, BitmapCache> kinds{
+        {"none", BitmapCache::none}, {"cold", BitmapCache::cold}, {"warm", BitmapCache::warm}};
+    const auto known = kinds.find(kind);
+    if (known == kinds.end()) throw std::invalid_argument("--bitmap-cache is none, cold or warm");
+    cache_kind = known->second;
+}
+
+BitmapCache bitmap_cache() {
+    return cache_kind;
+}
+
+const std::filesystem::path& cache_folder() {
+    static const std::filesystem::path none;
+    if (cache_kind == BitmapCache::none) return none;
+    if (!cache) cache.emplace();
+    return cache->path();
+}
+
 drive::Options big_screen() {
     drive::Options options;
+    options.host.cache = cache_folder();
     options.host.facts.screen = {640, 960};
     options.scale = 2;
     return options;

@@ -29,7 +29,16 @@ void leave_shot(drive::Driver& driver, std::string_view name);
 void set_pixel_log(const std::filesystem::path& file);
 void log_pixels(const drive::Driver& driver, std::string_view name);
 
-/// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels.
+/// Where the games keep large bitmaps (`--bitmap-cache`): nowhere, in a scratch folder that is empty when the run
+/// starts, or in one that a first pass of the same benchmarks, untimed, has filled.
+enum class BitmapCache { none, cold, warm };
+/// Throws for a name that is none of them.
+void set_bitmap_cache(std::string_view kind);
+BitmapCache bitmap_cache();
+/// The scratch folder that the games keep their bitmaps in; empty with `BitmapCache::none`.
+const std::filesystem::path& cache_folder();
+
+/// A 640×960 phone drawn at scale 2, that is 1280×1920 pixels, keeping its bitmaps as `--bitmap-cache` says.
 drive::Options big_screen();
 
 /// Makes `record` that of a player past the tutorial, last here at `now`, whom the busy plaza below awaits.

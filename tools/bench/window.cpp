@@ -35,7 +35,9 @@ void first_frame(benchmark::State& state) {
         const ScratchFolder data;
         std::string window;
         const auto start = std::chrono::steady_clock::now();
-        Process game({GAME, "--data", data.path()});
+        // The window always keeps its bitmaps: with `--bitmap-cache=none`, in a new folder at each launch.
+        const std::filesystem::path cache = cache_folder().empty() ? data.path() / "cache" : cache_folder();
+        Process game({GAME, "--data", data.path(), "--cache", cache});
         window = VirtualDesktop::find_window();
         const bool drawn = eventually([&] { return VirtualDesktop::pixel(window, middle_x, middle_y) != 0; });
         const double ms = ms_since(start);

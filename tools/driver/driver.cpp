@@ -21,7 +21,10 @@ void Driver::tick(int frames) {
 }
 
 std::vector<platform::Rect> Driver::play() {
-    if (!screen_) screen_.emplace(host.painter).resize(host.display(), scale_);
+    if (!screen_) {
+        host::BitmapFiles* files = host.bitmap_files ? &*host.bitmap_files : nullptr;
+        screen_.emplace(host.painter, files).resize(host.display(), scale_);
+    }
     const auto began = std::chrono::steady_clock::now();
     tick();
     stage::Stage::Frame frame = host.stage.take_frame();

@@ -25,9 +25,10 @@ std::vector<platform::Image> window_icons(platform::Painter& painter) {
 
 DesktopHost::DesktopHost(const std::string& title, const Options& options)
     : folder_(options.data),
+      bitmap_files_(BitmapFiles::folder_in(options.cache), painter_.libraries()),
       window_(title, options.screen, window_icons(painter_)),
       device_(window_, options.screen),
-      display_(window_, painter_, stage::visible_area(options.screen)),
+      display_(window_, painter_, &bitmap_files_, stage::visible_area(options.screen)),
       share_(browser_, options.compose_page, options.data / "shared"),
       platform_{.assets = assets_,
                 .audio = audio_,

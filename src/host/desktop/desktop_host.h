@@ -9,6 +9,7 @@
 #include "host/desktop/no_push.h"
 #include "host/desktop/options.h"
 #include "host/desktop/system_clock.h"
+#include "host/paint/bitmap_files.h"
 #include "host/paint/cairo_painter.h"
 #include "host/seeded_random.h"
 #include "host/storage/disk_assets.h"
@@ -45,6 +46,7 @@ private:
     DiskStores stores_{folder_};
     DiskFiles files_{folder_};
     CairoPainter painter_{assets_};
+    BitmapFiles bitmap_files_;
     Window window_;
     DesktopDevice device_;
     Display display_;

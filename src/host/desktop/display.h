@@ -12,8 +12,8 @@ namespace host {
 /// Keeps a window showing one part of the stage, painted afresh for whatever size the window has.
 class Display {
 public:
-    Display(Window& window, platform::Painter& painter, const platform::Rect& area)
-        : window_(window), screen_(painter), area_(area) {}
+    Display(Window& window, platform::Painter& painter, BitmapFiles* files, const platform::Rect& area)
+        : window_(window), screen_(painter, files), area_(area) {}
 
     const platform::Rect& area() const { return area_; }
     /// The window's pixels to the stage unit.

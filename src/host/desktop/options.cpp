@@ -98,6 +98,7 @@ void add_service_options(CLI::App& app, Options& options) {
 std::optional<Options> read_options(int argc, const char* const* argv) {
     Options options;
     std::string data = user_folder("XDG_DATA_HOME", ".local/share");
+    std::string cache = user_folder("XDG_CACHE_HOME", ".cache");
 
     CLI::App app("みゃおらん: find, feed and befriend the cats of a small island.", "mewcrest");
     app.get_formatter()->column_width(32);
@@ -109,6 +110,9 @@ std::optional<Options> read_options(int argc, const char* const* argv) {
     app.config_formatter(std::make_shared<SettingsFile>(app));
     app.allow_config_extras(CLI::config_extras_mode::error);
     app.add_option("--data", data, "The folder of the save and the photos")->type_name("DIR")->capture_default_str();
+    app.add_option("--cache", cache, "The folder of the bitmaps kept to draw the next start faster")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_option_function<std::string>(
            "--screen", [&](const std::string& text) { options.screen = parse_screen(text); },
            "The phone screen that the window stands for")
@@ -129,6 +133,7 @@ std::optional<Options> read_options(int argc, const char* const* argv) {
         throw std::runtime_error(app.get_config_ptr()->as<std::string>() + ": " + error.what());
     }
     options.data = data;
+    options.cache = cache;
     return options;
 }
 

@@ -11,6 +11,8 @@ namespace host {
 /// What the command line and the settings file say.
 struct Options {
     std::filesystem::path data;
+    /// Of what may be lost: the large bitmaps kept between starts.
+    std::filesystem::path cache;
     platform::Size screen{640, 960};
     std::string compose_page = "https://twitter.com/intent/tweet";
 

@@ -29,7 +29,9 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::unique_ptr<Disk>
                    completions.deliver();
                    web.settle();
                    web.deliver_completions();
-               }} {}
+               }} {
+    if (!options.cache.empty()) bitmap_files.emplace(BitmapFiles::folder_in(options.cache), painter.libraries());
+}
 
 void HeadlessHost::tick() {
     clock.advance(frame_length);

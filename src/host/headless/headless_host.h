@@ -5,6 +5,7 @@
 #include "host/headless/headless_audio.h"
 #include "host/headless/headless_device.h"
 #include "host/headless/virtual_clock.h"
+#include "host/paint/bitmap_files.h"
 #include "host/paint/cairo_painter.h"
 #include "host/seeded_random.h"
 #include "host/storage/disk_assets.h"
@@ -18,6 +19,8 @@ namespace host {
 struct HeadlessOptions {
     std::filesystem::path data;
     std::filesystem::path assets = find_assets();
+    /// The folder of what is worth keeping but may be lost, such as large bitmaps between starts; none by default.
+    std::filesystem::path cache;
     std::uint64_t seed = 1;
     /// The wall clock at the start: a spring morning in 2026.
     double now = 1'775'000'000'000;
@@ -51,6 +54,8 @@ public:
     DiskStores stores{folder};
     DiskFiles files{folder};
     CairoPainter painter{assets};
+    /// Made when the options name a cache folder.
+    std::optional<BitmapFiles> bitmap_files;
     HeadlessAudio audio{assets, clock, events};
     HeadlessDevice device;
     Web web{display()};

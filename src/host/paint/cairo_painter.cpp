@@ -1,5 +1,9 @@
 #include "host/paint/cairo_painter.h"
 
+#include <librsvg/rsvg.h>
+#include <pango/pango.h>
+#include <pixman.h>
+
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -7,6 +11,7 @@
 
 #include "host/paint/drawings.h"
 #include "host/paint/typesetter.h"
+#include "platform/hash.h"
 
 namespace host {
 namespace {
@@ -192,6 +197,23 @@ std::optional<platform::Image> CairoPainter::decode_png(const platform::Bytes& p
     cairo_set_source_surface(cr.get(), decoded.get(), 0, 0);
     cairo_paint(cr.get());
     return image;
+}
+
+std::uint64_t CairoPainter::fingerprint(const platform::Figure& figure) {
+    // Boxes, texts and rasters are told apart by their ids, which are made from all they hold.
+    platform::Hash hash;
+    for (const platform::Layer& layer : figure.layers) {
+        if (std::holds_alternative<platform::Drawing>(layer.shape->content)) {
+            hash.add(drawings_->fingerprint(*layer.shape));
+        }
+    }
+    return hash.value();
+}
+
+std::string CairoPainter::libraries() {
+    return std::string("cairo ") + cairo_version_string() + ", pixman " + pixman_version_string() + ", librsvg " +
+           std::to_string(rsvg_major_version) + '.' + std::to_string(rsvg_minor_version) + '.' +
+           std::to_string(rsvg_micro_version) + ", pango " + pango_version_string();
 }
 
 }  // namespace host

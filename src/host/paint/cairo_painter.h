@@ -26,6 +26,9 @@ public:
     platform::Bytes encode_png(const platform::Image& image) override;
     std::optional<platform::Image> decode_png(const platform::Bytes& png) override;
 
+    std::uint64_t fingerprint(const platform::Figure& figure) override;
+    std::string libraries() override;
+
 private:
     class Brush;
 

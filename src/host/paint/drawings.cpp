@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/paint/byte_hash.h"
 #include "host/paint/translucent_shapes.h"
 
 namespace host {
@@ -110,11 +111,21 @@ platform::Rect Drawings::known_bounds(const platform::Shape& shape) {
     return bounds_[shape.id] = view_box ? *view_box : recording(shape)->ink();
 }
 
+std::uint64_t Drawings::fingerprint(const platform::Shape& shape) {
+    const std::lock_guard lock(lookups_);
+    if (const auto known = fingerprints_.find(shape.id); known != fingerprints_.end()) return known->second;
+    const SvgSource::Document& document =
+        extracted_.emplace(shape.id, source_.extract(std::get<platform::Drawing>(shape.content))).second;
+    return fingerprints_[shape.id] = hash_bytes(document.clipped_text, hash_bytes(document.text));
+}
+
 LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& shape) {
     if (auto known = recordings_.find(shape.id)) return known;
 
     const auto& drawing = std::get<platform::Drawing>(shape.content);
-    const SvgSource::Document document = source_.extract(drawing);
+    const SvgSource::Document document =
+        extracted_ && extracted_->first == shape.id ? std::move(extracted_->second) : source_.extract(drawing);
+    extracted_.reset();
     const platform::Rect& box = document.view_box;
     Recording made{record(document.text, box, drawing.path), nullptr, {box.left, box.top}};
     if (!document.clipped_text.empty()) made.clipped = record(document.clipped_text, box, drawing.path);

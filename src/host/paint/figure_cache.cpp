@@ -77,7 +77,7 @@ void FigureCache::paint_apart(const Waiting& waiting) {
     if (workers_ == nullptr || painting_.contains(waiting.key) || bitmaps_.contains(waiting.key) ||
         !painter_.paints_apart(*pose.figure))
         return;
-    painting_.emplace(waiting.key, workers_->start([this, pose] { return paint(pose); }));
+    painting_.emplace(waiting.key, workers_->start([this, pose, key = waiting.key] { return make(pose, key); }));
 }
 
 void FigureCache::collect() {
@@ -94,16 +94,15 @@ void FigureCache::collect() {
 void FigureCache::wait_for(std::uint64_t key) {
     const auto painted = painting_.find(key);
     if (painted == painting_.end()) return;
-    Bitmap made = painted->second.get();
+    std::shared_ptr<const Bitmap> made = painted->second.get();
     painting_.erase(painted);
     adopt(key, std::move(made));
 }
 
-void FigureCache::adopt(std::uint64_t key, Bitmap made) {
+void FigureCache::adopt(std::uint64_t key, std::shared_ptr<const Bitmap> made) {
     // It was counted as made when it was asked for.
     if (bitmaps_.contains(key)) return;
-    made.key = key;
-    const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
+    const std::size_t cost = cost_of(*made);
     bitmaps_.keep(key, std::move(made), cost);
 }
 
@@ -151,8 +150,8 @@ double FigureCache::unpainted_pixels(const DrawItem& item) const {
 std::shared_ptr<const Bitmap> FigureCache::keep_stretch(std::uint64_t key, platform::Image pixels) {
     Bitmap kept = trimmed(std::move(pixels), {});
     kept.key = key;
-    const std::size_t cost = sizeof(Bitmap) + kept.image.pixels.size() * sizeof(std::uint32_t);
-    return bitmaps_.keep(key, std::move(kept), cost);
+    const std::size_t cost = cost_of(kept);
+    return bitmaps_.keep(key, std::make_shared<const Bitmap>(std::move(kept)), cost);
 }
 
 DrawItem FigureCache::upright(const DrawItem& item, double scale) {
@@ -183,21 +182,43 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
         return known;
     }
 
-    Bitmap made;
+    std::shared_ptr<const Bitmap> made;
     if (pose.tint == platform::Tint{}) {
-        made = paint(pose);
+        made = make(pose, key);
     } else {
-        made = tinted(*bitmap({pose.figure, pose.matrix}, when), pose.tint);
+        Bitmap shaded = tinted(*bitmap({pose.figure, pose.matrix}, when), pose.tint);
+        shaded.key = key;
+        made = std::make_shared<const Bitmap>(std::move(shaded));
     }
-    made.key = key;
     if (when == When::now) {
         painted_for_coming_.erase(key);
         painted_.insert(key);
     } else {
         painted_for_coming_.insert(key);
     }
-    const std::size_t cost = sizeof(Bitmap) + made.image.pixels.size() * sizeof(std::uint32_t);
+    const std::size_t cost = cost_of(*made);
     return bitmaps_.keep(key, std::move(made), cost);
+}
+
+std::shared_ptr<const Bitmap> FigureCache::make(const DrawItem& pose, std::uint64_t key) const {
+    const std::optional<BitmapFiles::Key> file = file_key(pose);
+    std::optional<Bitmap> read = file ? files_->read(*file) : std::nullopt;
+    Bitmap made = read ? std::move(*read) : paint(pose);
+    made.key = key;
+    auto shared = std::make_shared<const Bitmap>(std::move(made));
+    if (file && !read) files_->keep(*file, shared);
+    return shared;
+}
+
+std::size_t FigureCache::cost_of(const Bitmap& bitmap) {
+    return sizeof(Bitmap) + bitmap.image.pixels.size() * sizeof(std::uint32_t);
+}
+
+std::optional<BitmapFiles::Key> FigureCache::file_key(const DrawItem& pose) const {
+    if (!files_ || pose.tint != platform::Tint{}) return std::nullopt;
+    const Rect area = pixel_area(pose);
+    if (area.width * area.height < BitmapFiles::least_pixels) return std::nullopt;
+    return BitmapFiles::Key{key_of(pose), painter_.fingerprint(*pose.figure)};
 }
 
 Bitmap FigureCache::paint(const DrawItem& pose) const {

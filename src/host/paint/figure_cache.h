@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "host/paint/bitmap.h"
+#include "host/paint/bitmap_files.h"
 #include "host/paint/lru_cache.h"
 #include "host/paint/paint_workers.h"
 #include "platform/painter.h"
@@ -40,12 +41,15 @@ public:
         std::optional<Waiting> waiting;
     };
 
-    /// With `workers`, bitmaps that wait may be painted on their threads.
-    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget, PaintWorkers* workers = nullptr)
+    /// With `workers`, bitmaps that wait may be painted on their threads; with `files`, large bitmaps are read back
+    /// from there when they were painted before, and kept there when not.
+    FigureCache(platform::Painter& painter, double scale, std::size_t byte_budget, PaintWorkers* workers = nullptr,
+                BitmapFiles* files = nullptr)
         : painter_(painter),
           scale_(scale),
           largest_bitmap_(static_cast<double>(byte_budget) / 8),
           bitmaps_(byte_budget),
+          files_(files),
           workers_(workers) {}
     /// Waits for the bitmaps that the workers are painting for it.
     ~FigureCache();
@@ -106,10 +110,17 @@ private:
     std::shared_ptr<const Bitmap> bitmap(const platform::DrawItem& pose, When when = When::now);
     /// Paints a pose's bitmap, trimmed, and touches nothing else: the workers run it.
     Bitmap paint(const platform::DrawItem& pose) const;
+    /// The pose's bitmap, under `key`: read back from the files if they kept it at an earlier visit or start, or else
+    /// painted and then kept there. Any thread may call it: the workers run it.
+    std::shared_ptr<const Bitmap> make(const platform::DrawItem& pose, std::uint64_t key) const;
+    static std::size_t cost_of(const Bitmap& bitmap);
     /// Keeps a bitmap that a worker painted.
-    void adopt(std::uint64_t key, Bitmap made);
+    void adopt(std::uint64_t key, std::shared_ptr<const Bitmap> made);
     /// Waits for the worker that paints this bitmap, if one does, and keeps what it painted.
     void wait_for(std::uint64_t key);
+    /// What an untinted pose's bitmap is kept under in the files; nothing when it is not kept there, as it is small or
+    /// tinted. The painter's fingerprints may be asked for on any thread.
+    std::optional<BitmapFiles::Key> file_key(const platform::DrawItem& pose) const;
     void made_now(std::uint64_t key);
     /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
     void count_made(const platform::DrawItem& pose);
@@ -121,6 +132,7 @@ private:
     /// In pixels.
     double largest_bitmap_;
     LruCache<Bitmap> bitmaps_;
+    BitmapFiles* files_;
     /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
     /// depends on what the cache has had to forget.
     std::unordered_set<std::uint64_t> painted_;
@@ -133,7 +145,7 @@ private:
     std::unordered_set<std::uint64_t> seen_before_;
     PaintWorkers* workers_;
     /// The bitmaps that the workers are painting, by their keys.
-    std::unordered_map<std::uint64_t, std::future<Bitmap>> painting_;
+    std::unordered_map<std::uint64_t, std::future<std::shared_ptr<const Bitmap>>> painting_;
 };
 
 }  // namespace host

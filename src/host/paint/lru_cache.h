@@ -28,8 +28,11 @@ public:
 
     /// `key` must be new.
     Ptr keep(std::uint64_t key, T value, std::size_t cost) {
+        return keep(key, std::make_shared<const T>(std::move(value)), cost);
+    }
+    Ptr keep(std::uint64_t key, Ptr value, std::size_t cost) {
         for (total_ += cost; total_ > budget_ && !entries_.empty();) forget_oldest();
-        entries_.push_front({key, std::make_shared<const T>(std::move(value)), cost, round_});
+        entries_.push_front({key, std::move(value), cost, round_});
         index_[key] = entries_.begin();
         return entries_.front().value;
     }

@@ -23,9 +23,9 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<Bitmap> PaintWorkers::start(std::function<Bitmap()> job) {
-    std::packaged_task<Bitmap()> task(std::move(job));
-    std::future<Bitmap> result = task.get_future();
+std::future<std::shared_ptr<const Bitmap>> PaintWorkers::start(std::function<std::shared_ptr<const Bitmap>()> job) {
+    std::packaged_task<std::shared_ptr<const Bitmap>()> task(std::move(job));
+    std::future<std::shared_ptr<const Bitmap>> result = task.get_future();
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(task));
@@ -36,7 +36,7 @@ std::future<Bitmap> PaintWorkers::start(std::function<Bitmap()> job) {
 
 void PaintWorkers::work() {
     for (;;) {
-        std::packaged_task<Bitmap()> job;
+        std::packaged_task<std::shared_ptr<const Bitmap>()> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

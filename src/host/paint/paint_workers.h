@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,14 +27,14 @@ public:
     PaintWorkers& operator=(const PaintWorkers&) = delete;
 
     /// `job` runs on one of the threads, in the order started, and must touch nothing that others change meanwhile.
-    std::future<Bitmap> start(std::function<Bitmap()> job);
+    std::future<std::shared_ptr<const Bitmap>> start(std::function<std::shared_ptr<const Bitmap>()> job);
 
 private:
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<Bitmap()>> jobs_;
+    std::deque<std::packaged_task<std::shared_ptr<const Bitmap>()>> jobs_;
     bool stopping_ = false;
     /// Last, so that the threads start once the rest is made.
     std::vector<std::thread> threads_;

@@ -86,8 +86,8 @@ void add_damage(std::vector<Rect>& damage, Rect area) {
 
 }  // namespace
 
-Screen::Screen(platform::Painter& painter, unsigned workers)
-    : painter_(painter), workers_(workers > 0 ? std::make_unique<PaintWorkers>(workers) : nullptr) {
+Screen::Screen(platform::Painter& painter, BitmapFiles* files, unsigned workers)
+    : painter_(painter), files_(files), workers_(workers > 0 ? std::make_unique<PaintWorkers>(workers) : nullptr) {
     hand_back_huge_blocks();
 }
 
@@ -97,7 +97,7 @@ void Screen::resize(const Rect& area, double scale) {
         {static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale))});
     cache_.emplace(painter_, scale,
                    std::max(smallest_cache, cached_screens * image_.pixels.size() * sizeof(std::uint32_t)),
-                   workers_.get());
+                   workers_.get(), files_);
     stretched_once_.clear();
     fresh_ = true;
 }

@@ -14,8 +14,10 @@ namespace host {
 /// A window's pixels. Each update repaints only what differs from the frame before.
 class Screen {
 public:
-    /// With `workers` threads that paint what waits behind the curtain while the frames go on.
-    explicit Screen(platform::Painter& painter, unsigned workers = PaintWorkers::spare_cores());
+    /// With `files`, large bitmaps are kept there between visits and starts; with `workers` threads, what waits
+    /// behind the curtain is painted while the frames go on.
+    explicit Screen(platform::Painter& painter, BitmapFiles* files = nullptr,
+                    unsigned workers = PaintWorkers::spare_cores());
 
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
@@ -71,6 +73,7 @@ private:
     platform::Rect whole() const;
 
     platform::Painter& painter_;
+    BitmapFiles* files_;
     platform::Matrix view_;
     platform::Image image_;
     /// Before the cache, which waits for them when it goes.
