@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/memory.h"
 #include "host/paint/cairo_handles.h"
@@ -104,9 +105,11 @@ void Screen::resize(const Rect& area, double scale) {
 
 std::vector<Rect> Screen::update(const platform::DrawList& items, const platform::PaintHints& hints,
                                  std::chrono::steady_clock::time_point began) {
-    frame_started_ = began;
+    frame_began_ = began;
+    update_began_ = std::chrono::steady_clock::now();
     cache_->next_frame();
     cache_->collect();
+    painted_afresh_ = hints.forget_the_rest;
     if (hints.forget_the_rest) forget_shown(items, hints.ahead);
 
     // From the top down. Beneath opaque figures that hide the whole window, such as the curtain over a change of
@@ -310,7 +313,9 @@ std::shared_ptr<const Bitmap> Screen::keep_stretch(const Stamp& stamp) {
 
 void Screen::paint_in_spare_time(const platform::DrawList& coming) {
     // Whichever frame or thread paints a bitmap, it is the same bitmap: this moves work, and changes no pixel.
-    spare_ms_ = covered_ ? covered_spare_ms : spare_ms;
+    // A frame painted whole, once what was shown before is gone, is dear anyway and paints all that is coming; one
+    // that shows only the curtain has the frames that it stands closed for it.
+    spare_ms_ = covered_ ? covered_spare_ms : painted_afresh_ ? std::numeric_limits<double>::infinity() : spare_ms;
     painted_in_spare_time_ = false;
     cache_->collect();
     // What waits behind the curtain comes first, from the back, as the backdrop shows first when the curtain opens;
@@ -342,7 +347,8 @@ bool Screen::paint_if_time(double pixels, Paint&& paint) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
     // The first takes what time is left, however dear it is: it would otherwise make a later frame dearer by as much.
-    const double spent = Milliseconds(start - frame_started_).count();
+    // Behind the curtain the game's tick counts too, as it may have made a whole scene; else the frame's own painting.
+    const double spent = Milliseconds(start - (covered_ ? frame_began_ : update_began_)).count();
     if (spent >= spare_ms_ || (painted_in_spare_time_ && spent + pixels * ms_per_pixel_ > spare_ms_)) return false;
     painted_in_spare_time_ = true;
     paint();

@@ -22,7 +22,7 @@ public:
     /// Shows the part `area` of the stage at `scale` pixels to the unit. The next update repaints everything.
     void resize(const platform::Rect& area, double scale);
     /// Returns the rectangles that changed, in whole pixels: none for a still screen. The frame `began` with the
-    /// game's tick, which counts in the time it may spend painting what is to come.
+    /// game's tick, which counts in the time that a frame showing only the curtain may spend painting what waits.
     std::vector<platform::Rect> update(const platform::DrawList& items, const platform::PaintHints& hints = {},
                                        std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
     /// Once the frame is shown, for as long as it has time to spare: paints the bitmaps that wait behind the curtain,
@@ -86,7 +86,8 @@ private:
     std::unordered_set<std::uint64_t> stretched_once_;
     std::vector<Stamp> shown_;
     /// When the last frame began, and how long it may spend painting what is coming.
-    std::chrono::steady_clock::time_point frame_started_;
+    std::chrono::steady_clock::time_point frame_began_;
+    std::chrono::steady_clock::time_point update_began_;
     double spare_ms_ = 0;
     /// What painting a pixel of a bitmap has lately cost, in milliseconds.
     double ms_per_pixel_ = 0;
@@ -94,6 +95,8 @@ private:
     bool painted_in_spare_time_ = false;
     /// Whether opaque figures hid the whole window in the last update, so that what lies beneath may wait.
     bool covered_ = false;
+    /// Whether the last update let go of what was shown before.
+    bool painted_afresh_ = false;
     /// Bitmaps asked for ahead while the window was covered, still to paint.
     std::vector<FigureCache::Waiting> ahead_waiting_;
     bool fresh_ = true;
