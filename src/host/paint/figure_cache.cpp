@@ -131,12 +131,13 @@ std::optional<FigureCache::Waiting> FigureCache::paint_ahead(const DrawItem& ite
     const DrawItem pose = upright(item, scale_);
     const Rect area = pixel_area(pose);
     if (area.width * area.height > largest_bitmap_) return std::nullopt;
-    if (!may_wait || bitmaps_.contains(key_of(pose))) {
+    const std::uint64_t key = key_of(pose);
+    if (!may_wait || bitmaps_.contains(key)) {
         bitmap(pose);
         return std::nullopt;
     }
     count_made(pose);
-    return Waiting{pose, item.matrix, true, area, key_of(pose)};
+    return Waiting{pose, item.matrix, true, area, key};
 }
 
 double FigureCache::unpainted_pixels(const DrawItem& item) const {
@@ -191,8 +192,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
         made = std::make_shared<const Bitmap>(std::move(shaded));
     }
     if (when == When::now) {
-        painted_for_coming_.erase(key);
-        painted_.insert(key);
+        made_now_anyway(key);
     } else {
         painted_for_coming_.insert(key);
     }
@@ -235,14 +235,15 @@ void FigureCache::made_now(std::uint64_t key) {
     if (painted_for_coming_.erase(key) != 0) painted_.insert(key);
 }
 
+void FigureCache::made_now_anyway(std::uint64_t key) {
+    painted_for_coming_.erase(key);
+    painted_.insert(key);
+}
+
 void FigureCache::count_made(const DrawItem& pose) {
     // As `bitmap` leaves them: the pose's bitmap and, for a tinted one, the bitmap it is tinted from.
-    const auto made = [this](std::uint64_t key) {
-        painted_for_coming_.erase(key);
-        painted_.insert(key);
-    };
-    made(key_of(pose));
-    if (pose.tint != platform::Tint{}) made(key_of({pose.figure, pose.matrix}));
+    made_now_anyway(key_of(pose));
+    if (pose.tint != platform::Tint{}) made_now_anyway(key_of({pose.figure, pose.matrix}));
 }
 
 }  // namespace host

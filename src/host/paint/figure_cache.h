@@ -121,10 +121,14 @@ private:
     /// What an untinted pose's bitmap is kept under in the files; nothing when it is not kept there, as it is small or
     /// tinted. The painter's fingerprints may be asked for on any thread.
     std::optional<BitmapFiles::Key> file_key(const platform::DrawItem& pose) const;
+    /// A bitmap painted for a coming frame and now wanted counts as made now.
     void made_now(std::uint64_t key);
+    /// A bitmap made now counts as made now, whether it was painted for a coming frame or not.
+    void made_now_anyway(std::uint64_t key);
     /// Counts the pose's bitmap as made in this frame, as `bitmap` would, without painting it.
     void count_made(const platform::DrawItem& pose);
-    /// How a bitmap painted from `pose` shows the item whose matrix is `matrix`.
+    /// How a bitmap painted from `how.pose` shows the item whose matrix is `how.matrix`; with no bitmap yet, as the
+    /// untrimmed one would.
     static Sprite placed(std::shared_ptr<const Bitmap> bitmap, const Waiting& how);
 
     platform::Painter& painter_;

@@ -205,9 +205,13 @@ bool Screen::hides(const Stamp& stamp) {
     return (stamp.color & 0xFFU) == 0xFFU;
 }
 
-bool Screen::finish(Stamp& stamp) {
+void Screen::finish(Stamp& stamp) {
     stamp.sprite = cache_->finish(*stamp.sprite.waiting);
-    return settle(stamp);
+    settle(stamp);
+}
+
+void Screen::let_go_of_untouched() {
+    std::erase_if(shown_, [](const Stamp& stamp) { return stamp.area.empty(); });
 }
 
 void Screen::paint_apart(const std::vector<Stamp>& stamps) {
@@ -223,7 +227,10 @@ void Screen::paint_apart(const std::vector<Stamp>& stamps) {
 }
 
 void Screen::finish_waiting() {
-    std::erase_if(shown_, [this](Stamp& stamp) { return stamp.sprite.waiting && !finish(stamp); });
+    for (Stamp& stamp : shown_) {
+        if (stamp.sprite.waiting) finish(stamp);
+    }
+    let_go_of_untouched();
 }
 
 std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
@@ -323,15 +330,17 @@ void Screen::paint_in_spare_time(const platform::DrawList& coming) {
     bool time_left = true;
     const auto paint = [&](const FigureCache::Waiting& waiting, const auto& work) {
         if (cache_->being_painted(waiting)) return false;
-        if (cache_->at_hand(waiting)) return work(), true;
-        return time_left && (time_left = paint_if_time(waiting.area.width * waiting.area.height, work));
+        if (!cache_->at_hand(waiting)) {
+            time_left = time_left && paint_if_time(waiting.area.width * waiting.area.height, work);
+            return time_left;
+        }
+        work();
+        return true;
     };
-    for (std::size_t index = 0; index < shown_.size(); ++index) {
-        Stamp& stamp = shown_[index];
-        bool touches = true;
-        if (!stamp.sprite.waiting || !paint(*stamp.sprite.waiting, [&] { touches = finish(stamp); })) continue;
-        if (!touches) shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(index--));
+    for (Stamp& stamp : shown_) {
+        if (stamp.sprite.waiting) paint(*stamp.sprite.waiting, [&] { finish(stamp); });
     }
+    let_go_of_untouched();
     std::erase_if(ahead_waiting_, [&](const FigureCache::Waiting& waiting) {
         return paint(waiting, [&] { cache_->finish(waiting); });
     });

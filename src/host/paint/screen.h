@@ -54,8 +54,10 @@ private:
     static bool hides(const Stamp& stamp);
     /// Works out the pixels that the stamp touches and the key that tells it from others; false when it touches none.
     static bool settle(Stamp& stamp);
-    /// Paints the bitmap that a stamp waits for; false when, painted and trimmed, it touches no pixel.
-    bool finish(Stamp& stamp);
+    /// Paints the bitmap that a stamp waits for. One that, painted and trimmed, touches no pixel is left with an empty
+    /// area, for `let_go_of_untouched`.
+    void finish(Stamp& stamp);
+    void let_go_of_untouched();
     /// Has the workers paint what the stamps and the popups asked for ahead wait for.
     void paint_apart(const std::vector<Stamp>& stamps);
     /// Paints every bitmap that the stamps shown wait for.
