@@ -16,6 +16,8 @@ public:
 
     /// The rectangle a shape takes up. For a box or a text, that is its rectangle, without its outline.
     virtual Rect bounds(const Shape& shape) = 0;
+    /// The shape's bounds will soon be asked for: a painter may work them out meanwhile, on another thread.
+    virtual void foresee(const Shape& /*shape*/) {}
     /// Whether a finger at `point` is on the shape. Boxes and texts count even where they show nothing.
     virtual bool covers(const Shape& shape, Point point) = 0;
     /// Whether the text stays inside its area.

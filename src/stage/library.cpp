@@ -7,7 +7,7 @@
 namespace stage {
 
 Library::Library(Stage& stage, const platform::Assets& assets)
-    : stage_(stage), reader_(std::make_unique<SymbolReader>(assets)) {}
+    : stage_(stage), reader_(std::make_unique<SymbolReader>(assets, &stage.painter())) {}
 
 Library::~Library() = default;
 

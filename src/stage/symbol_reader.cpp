@@ -41,7 +41,7 @@ std::optional<std::size_t> find_mask(const Value& name, const std::vector<Elemen
 
 }  // namespace
 
-SymbolReader::SymbolReader(const platform::Assets& assets) {
+SymbolReader::SymbolReader(const platform::Assets& assets, platform::Painter* painter) : painter_(painter) {
     const auto in_file = [](const std::string& file, const auto& work) {
         try {
             work();
@@ -205,7 +205,9 @@ Element SymbolReader::read_element(const Value& child, int parent_frames) {
 
 std::shared_ptr<const platform::Shape> SymbolReader::share(platform::Shape::Content content) {
     const auto shape = platform::make_shape(std::move(content));
-    return shapes_.emplace(shape->id, shape).first->second;
+    const auto [kept, added] = shapes_.emplace(shape->id, shape);
+    if (added && painter_ != nullptr) painter_->foresee(*shape);
+    return kept->second;
 }
 
 const Scope& SymbolReader::open_scope(const Scope& outer, Bindings names) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/assets.h"
+#include "platform/painter.h"
 #include "stage/symbol.h"
 #include "stage/value.h"
 
@@ -12,7 +13,9 @@ namespace stage {
 /// Turns the files under "symbols/" into symbols. The format is described in docs/assets.md.
 class SymbolReader {
 public:
-    explicit SymbolReader(const platform::Assets& assets);
+    /// With a painter, each drawing is foreseen as it is read, so that the painter may work out its bounds before the
+    /// symbol's first pose asks for them.
+    explicit SymbolReader(const platform::Assets& assets, platform::Painter* painter = nullptr);
 
     /// Every name but the templates'.
     std::vector<std::string> names() const;
@@ -45,6 +48,7 @@ private:
     std::deque<Scope> scopes_;
     int depth_ = 0;
     std::unordered_map<std::uint64_t, std::shared_ptr<const platform::Shape>> shapes_;
+    platform::Painter* painter_;
 };
 
 }  // namespace stage

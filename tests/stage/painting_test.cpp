@@ -1,4 +1,5 @@
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 #include "host/paint/figure_cache.h"
@@ -59,6 +60,41 @@ TEST_F(Painting, APictureSurvivesPngAndDamageGivesNothing) {
     EXPECT_EQ(decoded->pixels, image.pixels);
     EXPECT_FALSE(host->painter.decode_png({png.begin(), png.end() - 40}));
     EXPECT_FALSE(host->painter.decode_png({1, 2, 3}));
+}
+
+TEST_F(Painting, DrawingsReadOnOtherThreadsAsTheirSymbolIsReadMeasureAsAnyOtherAndABrokenOneIsToldWhenAskedFor) {
+    // Many parts of one sheet, each measured by recording it, and a sheet that can't be read.
+    std::ostringstream sheet;
+    std::ostringstream children;
+    sheet << R"(<svg xmlns="http://www.w3.org/2000/svg">)";
+    for (int part = 0; part < 40; ++part) {
+        sheet << R"(<circle id="p)" << part << R"(" cx=")" << part << R"(" cy=")" << part % 7 << R"(" r=")"
+              << 3 + part % 5 << R"("/>)";
+        children << (part > 0 ? "," : "") << R"({"art": "sheet#p)" << part << R"("})";
+    }
+    sheet << "</svg>";
+    assets.write("art/sheet.svg", sheet.str());
+    assets.write("art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle id=\"p\" r=\"1\"");
+    load(R"({"it": {"flat": true, "children": [)" + children.str() +
+         R"(]}, "broken": {"children": [{"art": "broken#p"}]}})");
+
+    // A painter of its own, which measures each part on the asking thread alone.
+    host::CairoPainter alone(host->assets);
+    stage::Clip& clip = host->stage.root().add_symbol("it");
+    const platform::DrawList items = host->stage.draw_list();
+    ASSERT_EQ(items.size(), 1U);
+    ASSERT_EQ(items[0].figure->layers.size(), 40U);
+    for (const platform::Layer& layer : items[0].figure->layers) {
+        EXPECT_EQ(host->painter.bounds(*layer.shape), alone.bounds(*layer.shape));
+    }
+    EXPECT_EQ(host->stage.render(clip, area).pixels, alone.render(items, area, 1).pixels);
+
+    try {
+        host->stage.root().add_symbol("broken").width();
+        FAIL() << "a broken drawing was measured";
+    } catch (const platform::AssetError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("broken"));
+    }
 }
 
 TEST_F(Painting, TheScreenRepaintsOnlyWhatChangedAndEndsUpAsAFreshPaintWould) {

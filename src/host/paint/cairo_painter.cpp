@@ -142,6 +142,10 @@ Rect CairoPainter::bounds(const platform::Shape& shape) {
     return drawings_->bounds(shape);
 }
 
+void CairoPainter::foresee(const platform::Shape& shape) {
+    if (std::holds_alternative<platform::Drawing>(shape.content)) drawings_->foresee(shape);
+}
+
 bool CairoPainter::covers(const platform::Shape& shape, platform::Point point) {
     if (!bounds(shape).contains(point)) return false;
     if (!std::holds_alternative<platform::Drawing>(shape.content)) return true;

@@ -17,6 +17,8 @@ public:
     ~CairoPainter() override;
 
     platform::Rect bounds(const platform::Shape& shape) override;
+    /// A drawing's bounds are worked out on a thread of the painter's own.
+    void foresee(const platform::Shape& shape) override;
     bool covers(const platform::Shape& shape, platform::Point point) override;
     bool fits(const platform::Text& text) override;
 

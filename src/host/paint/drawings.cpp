@@ -65,7 +65,11 @@ struct Drawings::Recording {
 
     platform::Rect ink() const {
         platform::Rect box;
-        cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
+        {
+            // Measuring replays it too.
+            const std::lock_guard lock(*replaying);
+            cairo_recording_surface_ink_extents(surface.get(), &box.left, &box.top, &box.width, &box.height);
+        }
         if (box.width < SvgSource::part_view_box.width / 2)
             return platform::Matrix::translation(corner.x, corner.y).apply(box);
         // Cairo counts a translucent or clipped group as covering the whole view box.
@@ -85,18 +89,47 @@ struct Drawings::Recording {
     }
 };
 
+Drawings::Drawings(const platform::Assets& assets, unsigned threads)
+    : source_(assets), readers_(threads > 0 ? std::make_unique<PaintWorkers>(threads) : nullptr) {}
+
+Drawings::~Drawings() {
+    {
+        const std::lock_guard lock(lookups_);
+        stopping_ = true;
+    }
+    readers_.reset();
+}
+
 platform::Rect Drawings::bounds(const platform::Shape& shape) {
-    const std::lock_guard lock(lookups_);
-    return known_bounds(shape);
+    std::unique_lock lock(lookups_);
+    return known_bounds(shape, lock);
+}
+
+void Drawings::foresee(const platform::Shape& shape) {
+    if (!readers_) return;
+    {
+        const std::lock_guard lock(lookups_);
+        if (bounds_.contains(shape.id)) return;
+    }
+    // The shape is copied, as the one foreseen may be gone by the time a thread reaches it.
+    readers_->start([this, shape] {
+        std::unique_lock lock(lookups_);
+        if (stopping_) return;
+        try {
+            known_bounds(shape, lock);
+        } catch (const platform::AssetError&) {
+            // It is read again, and the fault told, when it is asked for.
+        }
+    });
 }
 
 void Drawings::paint(cairo_t* cr, const platform::Shape& shape) {
     platform::Rect box;
     LruCache<Recording>::Ptr made;
     {
-        const std::lock_guard lock(lookups_);
-        box = known_bounds(shape);
-        made = recording(shape);
+        std::unique_lock lock(lookups_);
+        box = known_bounds(shape, lock);
+        made = recording(shape, lock);
     }
     const Saved saved(cr);
     // Cairo replays into a scratch surface as large as the clip, so keep that tight.
@@ -105,10 +138,16 @@ void Drawings::paint(cairo_t* cr, const platform::Shape& shape) {
     made->paint(cr);
 }
 
-platform::Rect Drawings::known_bounds(const platform::Shape& shape) {
+platform::Rect Drawings::known_bounds(const platform::Shape& shape, std::unique_lock<std::mutex>& lock) {
     if (const auto known = bounds_.find(shape.id); known != bounds_.end()) return known->second;
-    const auto view_box = source_.view_box(std::get<platform::Drawing>(shape.content).path);
-    return bounds_[shape.id] = view_box ? *view_box : recording(shape)->ink();
+    if (const auto view_box = source_.view_box(std::get<platform::Drawing>(shape.content).path)) {
+        return bounds_[shape.id] = *view_box;
+    }
+    const LruCache<Recording>::Ptr made = recording(shape, lock);
+    lock.unlock();
+    const platform::Rect ink = made->ink();
+    lock.lock();
+    return bounds_.emplace(shape.id, ink).first->second;
 }
 
 std::uint64_t Drawings::fingerprint(const platform::Shape& shape) {
@@ -119,17 +158,39 @@ std::uint64_t Drawings::fingerprint(const platform::Shape& shape) {
     return fingerprints_[shape.id] = hash_bytes(document.clipped_text, hash_bytes(document.text));
 }
 
-LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& shape) {
+LruCache<Drawings::Recording>::Ptr Drawings::recording(const platform::Shape& shape,
+                                                       std::unique_lock<std::mutex>& lock) {
     if (auto known = recordings_.find(shape.id)) return known;
+    if (const auto pending = being_recorded_.find(shape.id); pending != being_recorded_.end()) {
+        const std::shared_future<LruCache<Recording>::Ptr> made = pending->second;
+        lock.unlock();
+        made.wait();
+        lock.lock();
+        return made.get();
+    }
 
     const auto& drawing = std::get<platform::Drawing>(shape.content);
     const SvgSource::Document document =
         extracted_ && extracted_->first == shape.id ? std::move(extracted_->second) : source_.extract(drawing);
     extracted_.reset();
-    const platform::Rect& box = document.view_box;
-    Recording made{record(document.text, box, drawing.path), nullptr, {box.left, box.top}};
-    if (!document.clipped_text.empty()) made.clipped = record(document.clipped_text, box, drawing.path);
-    return recordings_.keep(shape.id, std::move(made), 1);
+    std::promise<LruCache<Recording>::Ptr> promise;
+    being_recorded_.emplace(shape.id, promise.get_future().share());
+    lock.unlock();
+    try {
+        const platform::Rect& box = document.view_box;
+        Recording made{record(document.text, box, drawing.path), nullptr, {box.left, box.top}};
+        if (!document.clipped_text.empty()) made.clipped = record(document.clipped_text, box, drawing.path);
+        lock.lock();
+        being_recorded_.erase(shape.id);
+        LruCache<Recording>::Ptr kept = recordings_.keep(shape.id, std::move(made), 1);
+        promise.set_value(kept);
+        return kept;
+    } catch (...) {
+        if (!lock.owns_lock()) lock.lock();
+        being_recorded_.erase(shape.id);
+        promise.set_exception(std::current_exception());
+        throw;
+    }
 }
 
 }  // namespace host

@@ -23,20 +23,17 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<std::shared_ptr<const Bitmap>> PaintWorkers::start(std::function<std::shared_ptr<const Bitmap>()> job) {
-    std::packaged_task<std::shared_ptr<const Bitmap>()> task(std::move(job));
-    std::future<std::shared_ptr<const Bitmap>> result = task.get_future();
+void PaintWorkers::push(std::function<void()> job) {
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(task));
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
-    return result;
 }
 
 void PaintWorkers::work() {
     for (;;) {
-        std::packaged_task<std::shared_ptr<const Bitmap>()> job;
+        std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

@@ -7,14 +7,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
-
-#include "host/paint/bitmap.h"
 
 namespace host {
 
-/// Threads that paint bitmaps while the window goes on with its frames, so that a dear one, such as a scene's
-/// backdrop, holds no frame back.
+/// Threads that paint while the window goes on with its frames, so that a dear bitmap, such as a scene's backdrop, or
+/// the drawings of a scene just made, hold no frame back.
 class PaintWorkers {
 public:
     /// As many threads as the machine has cores to spare, up to three, and at least one.
@@ -27,14 +26,21 @@ public:
     PaintWorkers& operator=(const PaintWorkers&) = delete;
 
     /// `job` runs on one of the threads, in the order started, and must touch nothing that others change meanwhile.
-    std::future<std::shared_ptr<const Bitmap>> start(std::function<std::shared_ptr<const Bitmap>()> job);
+    template <typename Job>
+    std::future<std::invoke_result_t<Job&>> start(Job job) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job&>()>>(std::move(job));
+        auto result = task->get_future();
+        push([task] { (*task)(); });
+        return result;
+    }
 
 private:
+    void push(std::function<void()> job);
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<std::shared_ptr<const Bitmap>()>> jobs_;
+    std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     /// Last, so that the threads start once the rest is made.
     std::vector<std::thread> threads_;
