@@ -33,7 +33,7 @@ std::shared_ptr<const Shape> make_shape(Shape::Content content) {
     return std::make_shared<const Shape>(Shape{std::move(content), hash.value()});
 }
 
-FigurePtr make_figure(Painter& painter, std::vector<Layer> layers) {
+FigurePtr make_figure(Painter& painter, std::vector<Layer> layers, bool still) {
     Hash hash;
     Rect bounds;
     for (const Layer& layer : layers) {
@@ -41,7 +41,7 @@ FigurePtr make_figure(Painter& painter, std::vector<Layer> layers) {
         const Rect placed = layer.matrix.apply(painter.bounds(*layer.shape));
         bounds = bounds.united(layer.clip ? placed.intersected(*layer.clip) : placed);
     }
-    return std::make_shared<const Figure>(Figure{std::move(layers), bounds, hash.value()});
+    return std::make_shared<const Figure>(Figure{std::move(layers), bounds, hash.value(), still});
 }
 
 FigurePtr make_figure(Painter& painter, Shape::Content content) {

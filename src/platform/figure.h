@@ -107,11 +107,14 @@ struct Figure {
     Rect bounds;
     /// Equal for figures that look the same.
     std::uint64_t id = 0;
+    /// Drawn from the assets alone, and all that its clip ever shows, such as a landmark on the map or a drawing on its
+    /// own, rather than one pose of many, a text that changes or a photo: it comes back as it is, visit after visit.
+    bool still = false;
 };
 
 using FigurePtr = std::shared_ptr<const Figure>;
 
-FigurePtr make_figure(Painter& painter, std::vector<Layer> layers);
+FigurePtr make_figure(Painter& painter, std::vector<Layer> layers, bool still = false);
 FigurePtr make_figure(Painter& painter, Shape::Content content);
 
 /// A figure at its place on the stage.

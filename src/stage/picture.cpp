@@ -10,7 +10,11 @@ Picture::Picture(Stage& stage, platform::Image image) : Node(stage) {
 }
 
 platform::FigurePtr Picture::figure() const {
-    if (!figure_) figure_ = platform::make_figure(stage().painter(), {platform::Layer{.shape = shape_}});
+    // A photo is made in play, not drawn from the assets.
+    if (!figure_) {
+        const bool drawn = !std::holds_alternative<platform::Raster>(shape_->content);
+        figure_ = platform::make_figure(stage().painter(), {platform::Layer{.shape = shape_}}, drawn);
+    }
     return figure_;
 }
 

@@ -64,7 +64,7 @@ const platform::FigurePtr& Symbol::pose(platform::Painter& painter, int frame) c
 
     std::vector<Layer> layers;
     flatten(painter, *this, frame, {}, layers);
-    const platform::FigurePtr made = platform::make_figure(painter, std::move(layers));
+    const platform::FigurePtr made = platform::make_figure(painter, std::move(layers), frames == 1);
     const auto twin = std::ranges::find_if(poses_, [&](const auto& other) { return other && other->id == made->id; });
     slot = twin != poses_.end() ? *twin : made;
     return slot;

@@ -513,6 +513,28 @@ TEST_F(KeptBitmaps, ALargeBitmapIsReadBackAtTheNextStartAndADamagedFileIsPainted
     EXPECT_EQ(first_frame(cache.path()).second, 1) << "and it was replaced";
 }
 
+TEST_F(KeptBitmaps, AStillFigureOfAFewDrawingsIsKeptTooButNotAPoseOfManyNorABox) {
+    assets.write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="15"/></svg>)");
+    // At 10 pixels to the unit, each is some 50 000 to 180 000 pixels: far less than a backdrop.
+    load(R"({"it": {"children": [
+        {"art": "dots#dot", "x": 20, "y": 20},
+        {"symbol": "pair", "x": 50, "y": 20},
+        {"symbol": "blink", "x": 80, "y": 20},
+        {"box": [20, 20], "radius": 5, "fill": "#FF0000", "y": 60}]},
+      "pair": {"flat": true, "children": [{"art": "dots#dot", "scale": 0.5}, {"art": "dots#dot", "scale": 0.4, "y": 8}]},
+      "blink": {"flat": true, "frames": 2, "children": [{"art": "dots#dot", "scale": 0.8}]}})")
+        .root()
+        .add_symbol("it");
+    host::Screen plain(host->painter);
+    plain.resize(area, scale);
+    plain.update(host->stage.draw_list());
+
+    EXPECT_EQ(first_frame(cache.path()).second, 4);
+    const auto [pixels, renders] = first_frame(cache.path());
+    EXPECT_EQ(renders, 2) << "the dot and the pair are read back, the blink's pose and the box painted";
+    EXPECT_TRUE(pixels == plain.image().pixels);
+}
+
 TEST_F(KeptBitmaps, AChangedDrawingIsNotShownFromTheFileOfTheOldOne) {
     first_frame(cache.path());
     // The same path with other bytes, as after an update of the game.

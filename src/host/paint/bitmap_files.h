@@ -34,8 +34,12 @@ public:
 
     /// Of the files. Any change to what they hold, or to how they are painted, moves it on.
     static constexpr std::uint32_t format = 1;
-    /// Smaller bitmaps, such as the cats' poses, take less time to paint than is worth a file.
+    /// Smaller bitmaps, such as the cats' poses, take less time to paint than is worth a file, and are many.
     static constexpr double least_pixels = 1'000'000;
+    /// Still figures (`platform::Figure::still`) of more than boxes come back as they are, and are few, so a smaller
+    /// one is worth a file too: a landmark on the map, painted from a dozen drawings and a text, takes as long as a
+    /// backdrop of four times its pixels.
+    static constexpr double least_still_pixels = 40'000;
     /// The folder's size, in bytes, past which the files used longest ago go.
     static constexpr std::uintmax_t usual_bound = std::uintmax_t{256} << 20U;
 

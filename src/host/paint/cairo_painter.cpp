@@ -217,7 +217,7 @@ std::uint64_t CairoPainter::fingerprint(const platform::Figure& figure) {
 std::string CairoPainter::libraries() {
     return std::string("cairo ") + cairo_version_string() + ", pixman " + pixman_version_string() + ", librsvg " +
            std::to_string(rsvg_major_version) + '.' + std::to_string(rsvg_minor_version) + '.' +
-           std::to_string(rsvg_micro_version) + ", pango " + pango_version_string();
+           std::to_string(rsvg_micro_version) + ", pango " + pango_version_string() + ", " + typesetter_->fonts();
 }
 
 }  // namespace host

@@ -29,6 +29,7 @@ public:
     std::optional<platform::Image> decode_png(const platform::Bytes& png) override;
 
     std::uint64_t fingerprint(const platform::Figure& figure) override;
+    /// With the fonts that texts are painted with.
     std::string libraries() override;
 
 private:

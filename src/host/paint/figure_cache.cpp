@@ -217,7 +217,12 @@ std::size_t FigureCache::cost_of(const Bitmap& bitmap) {
 std::optional<BitmapFiles::Key> FigureCache::file_key(const DrawItem& pose) const {
     if (!files_ || pose.tint != platform::Tint{}) return std::nullopt;
     const Rect area = pixel_area(pose);
-    if (area.width * area.height < BitmapFiles::least_pixels) return std::nullopt;
+    // A box is quick to paint at any size.
+    const bool dear_still = pose.figure->still && !std::ranges::all_of(pose.figure->layers, [](const auto& layer) {
+                                return std::holds_alternative<platform::Box>(layer.shape->content);
+                            });
+    const double least = dear_still ? BitmapFiles::least_still_pixels : BitmapFiles::least_pixels;
+    if (area.width * area.height < least) return std::nullopt;
     return BitmapFiles::Key{key_of(pose), painter_.fingerprint(*pose.figure)};
 }
 

@@ -1,6 +1,13 @@
 #include "host/paint/typesetter.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+
+#include "host/paint/byte_hash.h"
 
 namespace host {
 namespace {
@@ -94,6 +101,31 @@ void Typesetter::paint(cairo_t* cr, const platform::Text& text) const {
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout.get());
     cairo_new_path(cr);
+}
+
+std::string Typesetter::fonts() const {
+    const std::lock_guard lock(using_);
+    const std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(typeface)));
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcFontSet, Releaser<FcFontSetDestroy>> found(
+        FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+    std::string files;
+    for (int index = 0; found && index < found->nfont; ++index) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(found->fonts[index], FC_FILE, 0, &file) != FcResultMatch) continue;
+        struct stat facts {};
+        const char* path = reinterpret_cast<const char*>(file);
+        if (::stat(path, &facts) != 0) continue;
+        files += std::string(path) + ' ' + std::to_string(facts.st_size) + ' ' + std::to_string(facts.st_mtim.tv_sec) +
+                 '.' + std::to_string(facts.st_mtim.tv_nsec) + ';';
+    }
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash_bytes(files)));
+    return "fontconfig " + std::to_string(FcGetVersion()) + ", fonts " + hex.data();
 }
 
 }  // namespace host

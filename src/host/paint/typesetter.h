@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include <mutex>
+#include <string>
 
 #include "host/paint/cairo_handles.h"
 
@@ -18,6 +19,9 @@ public:
 
     bool fits(const platform::Text& text) const;
     void paint(cairo_t* cr, const platform::Text& text) const;
+    /// The fonts that texts are painted with, told apart by their files: the typeface and its stand-ins for what it
+    /// lacks, as fontconfig finds them for Japanese, each with its size and when it last changed.
+    std::string fonts() const;
 
 private:
     GRef<PangoLayout> lay_out(const platform::Text& text) const;
