@@ -104,7 +104,7 @@ void Typesetter::paint(cairo_t* cr, const platform::Text& text) const {
 }
 
 std::string Typesetter::fonts() const {
-    const std::lock_guard lock(using_);
+    // Only fontconfig is asked, which serves any thread, so Pango's lock is not taken.
     const std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>> pattern(
         FcNameParse(reinterpret_cast<const FcChar8*>(typeface)));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
