@@ -513,7 +513,7 @@ TEST_F(KeptBitmaps, ALargeBitmapIsReadBackAtTheNextStartAndADamagedFileIsPainted
     EXPECT_EQ(first_frame(cache.path()).second, 1) << "and it was replaced";
 }
 
-TEST_F(KeptBitmaps, AStillFigureOfAFewDrawingsIsKeptTooButNotAPoseOfManyNorABox) {
+TEST_F(KeptBitmaps, AStillFigureIsKeptAtOnceAPoseOnceItIsPaintedAgainAndABoxNever) {
     assets.write("art/dots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="15"/></svg>)");
     // At 10 pixels to the unit, each is some 50 000 to 180 000 pixels: far less than a backdrop.
     load(R"({"it": {"children": [
@@ -533,6 +533,22 @@ TEST_F(KeptBitmaps, AStillFigureOfAFewDrawingsIsKeptTooButNotAPoseOfManyNorABox)
     const auto [pixels, renders] = first_frame(cache.path());
     EXPECT_EQ(renders, 2) << "the dot and the pair are read back, the blink's pose and the box painted";
     EXPECT_TRUE(pixels == plain.image().pixels);
+
+    {
+        host::BitmapFiles files(cache.path(), host->painter.libraries());
+        CountingPainter counting(host->painter);
+        host::Screen screen(counting, &files);
+        screen.resize(area, scale);
+        screen.update(host->stage.draw_list());
+        // A visit elsewhere, behind the curtain, and back.
+        screen.update({}, {.forget_the_rest = true});
+        screen.update(host->stage.draw_list());
+        EXPECT_EQ(counting.renders, 4) << "the blink's pose and the box, twice";
+        EXPECT_TRUE(screen.image().pixels == plain.image().pixels);
+    }
+    const auto [next_start, renders_then] = first_frame(cache.path());
+    EXPECT_EQ(renders_then, 1) << "the blink's pose, painted again, was kept: only the box is painted";
+    EXPECT_TRUE(next_start == plain.image().pixels);
 }
 
 TEST_F(KeptBitmaps, AChangedDrawingIsNotShownFromTheFileOfTheOldOne) {

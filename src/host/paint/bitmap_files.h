@@ -34,12 +34,17 @@ public:
 
     /// Of the files. Any change to what they hold, or to how they are painted, moves it on.
     static constexpr std::uint32_t format = 1;
-    /// Smaller bitmaps, such as the cats' poses, take less time to paint than is worth a file, and are many.
+    /// A bitmap of this many pixels, such as a backdrop, is kept as soon as it is painted. Smaller ones, such as the
+    /// cats' poses, are many, and most are shown at one visit only: they are kept as below.
     static constexpr double least_pixels = 1'000'000;
     /// Still figures (`platform::Figure::still`) of more than boxes come back as they are, and are few, so a smaller
     /// one is worth a file too: a landmark on the map, painted from a dozen drawings and a text, takes as long as a
     /// backdrop of four times its pixels.
     static constexpr double least_still_pixels = 40'000;
+    /// A pose that the figure cache paints a second time, having let go of it since, is one that the game shows at
+    /// visit after visit, such as the map's windmill or the plaza's regulars: it is kept then, and read back from then
+    /// on, at the next start too. Below this, a bitmap is painted about as soon as it is read.
+    static constexpr double least_repainted_pixels = 10'000;
     /// The folder's size, in bytes, past which the files used longest ago go.
     static constexpr std::uintmax_t usual_bound = std::uintmax_t{256} << 20U;
 

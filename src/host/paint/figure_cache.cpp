@@ -77,7 +77,9 @@ void FigureCache::paint_apart(const Waiting& waiting) {
     if (workers_ == nullptr || painting_.contains(waiting.key) || bitmaps_.contains(waiting.key) ||
         !painter_.paints_apart(*pose.figure))
         return;
-    painting_.emplace(waiting.key, workers_->start([this, pose, key = waiting.key] { return make(pose, key); }));
+    painting_.emplace(waiting.key, workers_->start([this, pose, key = waiting.key, again = made_again(waiting.key)] {
+        return make(pose, key, again);
+    }));
 }
 
 void FigureCache::collect() {
@@ -185,7 +187,7 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
 
     std::shared_ptr<const Bitmap> made;
     if (pose.tint == platform::Tint{}) {
-        made = make(pose, key);
+        made = make(pose, key, made_again(key));
     } else {
         Bitmap shaded = tinted(*bitmap({pose.figure, pose.matrix}, when), pose.tint);
         shaded.key = key;
@@ -200,13 +202,13 @@ std::shared_ptr<const Bitmap> FigureCache::bitmap(const DrawItem& pose, When whe
     return bitmaps_.keep(key, std::move(made), cost);
 }
 
-std::shared_ptr<const Bitmap> FigureCache::make(const DrawItem& pose, std::uint64_t key) const {
-    const std::optional<BitmapFiles::Key> file = file_key(pose);
-    std::optional<Bitmap> read = file ? files_->read(*file) : std::nullopt;
+std::shared_ptr<const Bitmap> FigureCache::make(const DrawItem& pose, std::uint64_t key, bool again) const {
+    const std::optional<FileUse> file = file_use(pose, again);
+    std::optional<Bitmap> read = file ? files_->read(file->key) : std::nullopt;
     Bitmap made = read ? std::move(*read) : paint(pose);
     made.key = key;
     auto shared = std::make_shared<const Bitmap>(std::move(made));
-    if (file && !read) files_->keep(*file, shared);
+    if (file && file->worth_keeping && !read) files_->keep(file->key, shared);
     return shared;
 }
 
@@ -214,16 +216,19 @@ std::size_t FigureCache::cost_of(const Bitmap& bitmap) {
     return sizeof(Bitmap) + bitmap.image.pixels.size() * sizeof(std::uint32_t);
 }
 
-std::optional<BitmapFiles::Key> FigureCache::file_key(const DrawItem& pose) const {
+std::optional<FigureCache::FileUse> FigureCache::file_use(const DrawItem& pose, bool again) const {
     if (!files_ || pose.tint != platform::Tint{}) return std::nullopt;
     const Rect area = pixel_area(pose);
-    // A box is quick to paint at any size.
-    const bool dear_still = pose.figure->still && !std::ranges::all_of(pose.figure->layers, [](const auto& layer) {
-                                return std::holds_alternative<platform::Box>(layer.shape->content);
-                            });
-    const double least = dear_still ? BitmapFiles::least_still_pixels : BitmapFiles::least_pixels;
-    if (area.width * area.height < least) return std::nullopt;
-    return BitmapFiles::Key{key_of(pose), painter_.fingerprint(*pose.figure)};
+    const double pixels = area.width * area.height;
+    // A box or a photo is quick to paint at any size, but a large one is still quicker to read.
+    const bool quick = std::ranges::all_of(pose.figure->layers, [](const platform::Layer& layer) {
+        return std::holds_alternative<platform::Box>(layer.shape->content) ||
+               std::holds_alternative<platform::Raster>(layer.shape->content);
+    });
+    const bool large = pixels >= BitmapFiles::least_pixels;
+    if (!large && (quick || pixels < BitmapFiles::least_repainted_pixels)) return std::nullopt;
+    const bool worth_keeping = large || again || (pose.figure->still && pixels >= BitmapFiles::least_still_pixels);
+    return FileUse{{key_of(pose), painter_.fingerprint(*pose.figure)}, worth_keeping};
 }
 
 Bitmap FigureCache::paint(const DrawItem& pose) const {

@@ -111,16 +111,24 @@ private:
     /// Paints a pose's bitmap, trimmed, and touches nothing else: the workers run it.
     Bitmap paint(const platform::DrawItem& pose) const;
     /// The pose's bitmap, under `key`: read back from the files if they kept it at an earlier visit or start, or else
-    /// painted and then kept there. Any thread may call it: the workers run it.
-    std::shared_ptr<const Bitmap> make(const platform::DrawItem& pose, std::uint64_t key) const;
+    /// painted, and kept there if it is worth a file; `again` when this cache made it before and has let go of it
+    /// since. Any thread may call it: the workers run it.
+    std::shared_ptr<const Bitmap> make(const platform::DrawItem& pose, std::uint64_t key, bool again) const;
+    /// Whether the bitmap under `key` was made before; from now on it has been.
+    bool made_again(std::uint64_t key) { return !made_.insert(key).second; }
     static std::size_t cost_of(const Bitmap& bitmap);
     /// Keeps a bitmap that a worker painted.
     void adopt(std::uint64_t key, std::shared_ptr<const Bitmap> made);
     /// Waits for the worker that paints this bitmap, if one does, and keeps what it painted.
     void wait_for(std::uint64_t key);
-    /// What an untinted pose's bitmap is kept under in the files; nothing when it is not kept there, as it is small or
-    /// tinted. The painter's fingerprints may be asked for on any thread.
-    std::optional<BitmapFiles::Key> file_key(const platform::DrawItem& pose) const;
+    /// Where an untinted pose's bitmap may lie in the files, and whether it is worth writing there when it does not;
+    /// nothing when it is never looked for there, as it is small, tinted or quick to paint. The painter's fingerprints
+    /// may be asked for on any thread.
+    struct FileUse {
+        BitmapFiles::Key key;
+        bool worth_keeping = false;
+    };
+    std::optional<FileUse> file_use(const platform::DrawItem& pose, bool again) const;
     /// A bitmap painted for a coming frame and now wanted counts as made now.
     void made_now(std::uint64_t key);
     /// A bitmap made now counts as made now, whether it was painted for a coming frame or not.
@@ -140,6 +148,8 @@ private:
     /// Every bitmap ever made. A figure that has had one is shown from one again, so that what the window shows never
     /// depends on what the cache has had to forget.
     std::unordered_set<std::uint64_t> painted_;
+    /// Every bitmap whose making has begun, painted or read back, whether it was wanted then or not.
+    std::unordered_set<std::uint64_t> made_;
     /// Those painted for a coming frame and not yet wanted. They join the others when they are, so that painting
     /// ahead changes no pixel: a figure that never had a bitmap of its own is stretched on its first showing, as
     /// before.
