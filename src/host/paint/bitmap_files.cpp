@@ -284,16 +284,24 @@ void BitmapFiles::write(const Job& job) {
         // A short write without an error is a full disk.
         if (!written) failure = errno != 0 ? errno : ENOSPC;
     }
+    // A file that was there under the name goes out of the count.
+    std::error_code none_there;
+    const std::uintmax_t there = fs::file_size(path, none_there);
     if (failure == 0) fs::rename(part, path, error);
     if (failure != 0 || error) {
         const std::string why = failure != 0 ? std::strerror(failure) : error.message();
         fs::remove(part, error);
         return give_up(why);
     }
-    make_room(path);
+    count_in(path, head.size() + pixels.size() + sizeof checksum, none_there ? 0 : there);
 }
 
-void BitmapFiles::make_room(const fs::path& spared) {
+void BitmapFiles::count_in(const fs::path& written, std::uintmax_t size, std::uintmax_t replaced) {
+    if (held_) held_ = *held_ + size - std::min(replaced, *held_ + size);
+    if (!held_ || *held_ > bound_) held_ = make_room(written);
+}
+
+std::uintmax_t BitmapFiles::make_room(const fs::path& spared) {
     struct Kept {
         fs::file_time_type used;
         std::uintmax_t size;
@@ -313,6 +321,7 @@ void BitmapFiles::make_room(const fs::path& spared) {
     for (auto oldest = files.begin(); total > bound_ && oldest != files.end(); ++oldest) {
         if (fs::remove(oldest->path, error)) total -= oldest->size;
     }
+    return total;
 }
 
 void BitmapFiles::give_up(const std::string& why) {

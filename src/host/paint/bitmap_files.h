@@ -75,16 +75,22 @@ private:
 
     void write_all();
     void write(const Job& job);
-    /// Removes the files used longest ago until the folder is within its bound, but for `spared`.
-    void make_room(const std::filesystem::path& spared);
+    /// Counts in a file just written, of `size` bytes in place of `replaced`, and removes the files used longest ago,
+    /// but for that one, when the folder has grown past its bound.
+    void count_in(const std::filesystem::path& written, std::uintmax_t size, std::uintmax_t replaced);
+    /// Removes the files used longest ago until the folder is within its bound, but for `spared`; the bytes left.
+    std::uintmax_t make_room(const std::filesystem::path& spared);
     /// Gives up keeping anything, with one line on stderr.
     void give_up(const std::string& why);
 
     std::filesystem::path folder_;
     std::string libraries_;
     std::uintmax_t bound_;
-    /// Only the writer's thread touches it.
+    /// Only the writer's thread touches these.
     bool given_up_ = false;
+    /// The folder's bytes as last counted, with those written since, so that it is only listed when it may have grown
+    /// past its bound: it holds hundreds of files. What another game writes there meanwhile is counted at that listing.
+    std::optional<std::uintmax_t> held_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
