@@ -390,6 +390,7 @@ TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsW
         std::vector<std::uint32_t> pixels;
         /// On this thread, while the frame was made.
         int renders = 0;
+        bool repainted = false;
     };
     struct Run {
         std::vector<Frame> frames;
@@ -412,8 +413,8 @@ TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsW
             screen.resize(area, 2);
             for (int frame = 1; frame <= 8; ++frame, tick()) {
                 const int before = counting.renders;
-                screen.update(host->stage.draw_list());
-                run.frames.push_back({screen.image().pixels, counting.renders - before});
+                const bool repainted = !screen.update(host->stage.draw_list()).empty();
+                run.frames.push_back({screen.image().pixels, counting.renders - before, repainted});
                 if (way.spare_time) screen.paint_in_spare_time({});
             }
         }
@@ -423,11 +424,15 @@ TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsW
     const Way plain{"on this thread, in spare time", true, false};
     const Run faint = play("#CC3300FE", plain);
     EXPECT_GT(faint.frames[0].renders, 0) << "a faint curtain hides nothing, so the first frame paints what it shows";
+    EXPECT_TRUE(faint.frames[1].repainted);
     for (const Way& way : {plain, Way{"never given spare time", false, false}, Way{"by workers", true, true},
                            Way{"by workers, never given spare time", false, true}}) {
         SCOPED_TRACE(way.name);
         const Run opaque = play("#CC3300", way);
         for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(opaque.frames[frame].renders, 0) << "frame " << frame + 1;
+        for (int frame = 1; frame < 4; ++frame) {
+            EXPECT_FALSE(opaque.frames[frame].repainted) << "what moves behind the curtain, frame " << frame + 1;
+        }
         for (int frame = 4; frame < 8; ++frame) {
             EXPECT_TRUE(opaque.frames[frame].pixels == faint.frames[frame].pixels) << "frame " << frame + 1;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "host/memory.h"
 #include "host/paint/cairo_handles.h"
@@ -120,10 +121,12 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         auto stamp = prepare(*item, uncovered.empty());
         if (!stamp) continue;
+        stamp->hidden = uncovered.empty();
         if (hides(*stamp)) cut(uncovered, stamp->area);
         next.push_back(std::move(*stamp));
     }
     std::ranges::reverse(next);
+    const bool was_covered = covered_;
     covered_ = uncovered.empty();
     for (const platform::DrawItem& item : hints.ahead) {
         if (plain_box(item)) continue;
@@ -137,7 +140,7 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
         finish_waiting();
     }
 
-    std::vector<Rect> damage = fresh_ ? std::vector{whole()} : differences(next);
+    std::vector<Rect> damage = fresh_ ? std::vector{whole()} : differences(next, was_covered && covered_);
     fresh_ = false;
     shown_ = std::move(next);
     for (const Rect& area : damage) repaint(area);
@@ -233,14 +236,16 @@ void Screen::finish_waiting() {
     let_go_of_untouched();
 }
 
-std::vector<Rect> Screen::differences(const std::vector<Stamp>& next) const {
-    // Stamps that both frames have, in the same order, are unchanged. Every other one is damage.
+std::vector<Rect> Screen::differences(const std::vector<Stamp>& next, bool both_covered) const {
+    // Stamps that both frames have, in the same order, are unchanged. Every other one is damage, but for those hidden
+    // in both frames: a scene made or finished behind the curtain changes no pixel.
+    const auto shows = [both_covered](const Stamp& stamp) { return !both_covered || !stamp.hidden; };
     std::vector<Rect> damage;
-    auto unmatched = shown_.begin();
+    auto unmatched = std::ranges::find_if(shown_, shows);
     const auto skip_to = [&](auto end) {
         for (; unmatched != end; ++unmatched) add_damage(damage, unmatched->area);
     };
-    for (const Stamp& stamp : next) {
+    for (const Stamp& stamp : next | std::views::filter(shows)) {
         const auto twin = std::ranges::find(unmatched, shown_.end(), stamp.key, &Stamp::key);
         if (twin == shown_.end()) {
             add_damage(damage, stamp.area);

@@ -45,6 +45,8 @@ private:
         std::uint64_t stretch = 0;
         /// The pixels that its clip leaves it.
         platform::Rect window;
+        /// Beneath opaque stamps that cover the whole window, so that none of its pixels shows.
+        bool hidden = false;
     };
 
     /// Lets go of what was shown but for the bitmaps that this frame shows or paints ahead again.
@@ -66,7 +68,9 @@ private:
     /// they fit by what a pixel has lately cost.
     template <typename Paint>
     bool paint_if_time(double pixels, Paint&& paint);
-    std::vector<platform::Rect> differences(const std::vector<Stamp>& next) const;
+    /// The areas where `next` may leave other pixels than the stamps shown; with `both_covered`, when these and the
+    /// last frame's were covered alike, the hidden stamps of either are left out.
+    std::vector<platform::Rect> differences(const std::vector<Stamp>& next, bool both_covered) const;
     void repaint(const platform::Rect& area);
     /// The stretch as kept, once it is worth keeping; else null, and it is stretched as it is shown.
     std::shared_ptr<const Bitmap> keep_stretch(const Stamp& stamp);
