@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "host/memory.h"
 #include "host/paint/cairo_handles.h"
@@ -238,17 +237,17 @@ void Screen::finish_waiting() {
 
 std::vector<Rect> Screen::differences(const std::vector<Stamp>& next, bool both_covered) const {
     // Stamps that both frames have, in the same order, are unchanged. Every other one is damage, but for those hidden
-    // in both frames: a scene made or finished behind the curtain changes no pixel.
+    // in both frames, which come first: a scene made or finished behind the curtain changes no pixel.
     const auto shows = [both_covered](const Stamp& stamp) { return !both_covered || !stamp.hidden; };
     std::vector<Rect> damage;
     auto unmatched = std::ranges::find_if(shown_, shows);
     const auto skip_to = [&](auto end) {
         for (; unmatched != end; ++unmatched) add_damage(damage, unmatched->area);
     };
-    for (const Stamp& stamp : next | std::views::filter(shows)) {
-        const auto twin = std::ranges::find(unmatched, shown_.end(), stamp.key, &Stamp::key);
+    for (auto stamp = std::ranges::find_if(next, shows); stamp != next.end(); ++stamp) {
+        const auto twin = std::ranges::find(unmatched, shown_.end(), stamp->key, &Stamp::key);
         if (twin == shown_.end()) {
-            add_damage(damage, stamp.area);
+            add_damage(damage, stamp->area);
         } else {
             skip_to(twin);
             ++unmatched;
