@@ -53,6 +53,15 @@ TEST_F(Protocol, PicturesAreWrittenAndBadLinesAreAnswered) {
     }
 }
 
+TEST(DriverOptions, BitmapsAreKeptOnlyInACacheFolderThatIsNamed) {
+    const auto cache = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "mewcrest-drive");
+        return drive::read_options(static_cast<int>(arguments.size()), arguments.data()).value().host.cache;
+    };
+    EXPECT_EQ(cache({"--cache", "/tmp/kept"}), std::filesystem::path("/tmp/kept"));
+    EXPECT_TRUE(cache({}).empty());
+}
+
 TEST(DriverOptions, AScaleIsANumberInItsRange) {
     const auto scale = [](const char* value) {
         const std::vector<const char*> arguments{"mewcrest-drive", "--scale", value};

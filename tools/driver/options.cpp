@@ -24,6 +24,8 @@ void add_options(CLI::App& app, Options& options) {
     app.add_option("--data", host.data, "The folder of the save and the photos; by default a temporary one")
         ->type_name("DIR");
     app.add_option("--assets", host.assets, "The folder of the assets")->type_name("DIR");
+    app.add_option("--cache", host.cache, "The folder of the bitmaps kept between runs, as the window keeps them")
+        ->type_name("DIR");
     app.add_option("--seed", host.seed, "The seed of all chance")->type_name("N");
     app.add_option("--now", host.now, "The wall clock at the start, in milliseconds since 1970")->type_name("MS");
     app.add_option_function<std::string>(
