@@ -54,6 +54,13 @@ void set_source(cairo_t* cr, const FigureCache::Sprite& sprite) {
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
 }
 
+/// An opaque bitmap at whole pixels leaves its own pixels wherever it lies, as blending it would: it may be copied.
+bool copied(const FigureCache::Sprite& sprite, double alpha) {
+    const platform::Matrix& m = sprite.matrix;
+    return alpha == 1 && sprite.bitmap && sprite.bitmap->opaque && only_moves(m) && m.tx == std::round(m.tx) &&
+           m.ty == std::round(m.ty);
+}
+
 /// Takes `hole` out of the rectangles, which stay apart from each other.
 void cut(std::vector<Rect>& parts, const Rect& hole) {
     std::vector<Rect> left;
@@ -287,7 +294,9 @@ void Screen::repaint(const Rect& area) {
         // One that waits for its bitmap lies behind the curtain.
         if (stamp.sprite.waiting || stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
-        if (covered && &stamp == &*first) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        if ((covered && &stamp == &*first) || copied(stamp.sprite, stamp.alpha)) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        }
         clip(cr, stamp.area);
         if (const Bitmap* stretch = kept[index].get()) {
             cairo_set_source_surface(cr, surface_of(stretch->image).get(), stamp.area.left + stretch->offset.x,
