@@ -54,13 +54,6 @@ void set_source(cairo_t* cr, const FigureCache::Sprite& sprite) {
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
 }
 
-/// An opaque bitmap at whole pixels leaves its own pixels wherever it lies, as blending it would: it may be copied.
-bool copied(const FigureCache::Sprite& sprite, double alpha) {
-    const platform::Matrix& m = sprite.matrix;
-    return alpha == 1 && sprite.bitmap && sprite.bitmap->opaque && only_moves(m) && m.tx == std::round(m.tx) &&
-           m.ty == std::round(m.ty);
-}
-
 /// Takes `hole` out of the rectangles, which stay apart from each other.
 void cut(std::vector<Rect>& parts, const Rect& hole) {
     std::vector<Rect> left;
@@ -208,10 +201,20 @@ bool Screen::settle(Stamp& stamp) {
     return true;
 }
 
+bool Screen::opaque_bitmap(const Stamp& stamp) {
+    const Bitmap* bitmap = stamp.sprite.bitmap.get();
+    return stamp.alpha == 1 && bitmap != nullptr && bitmap->opaque && only_moves(stamp.sprite.matrix);
+}
+
+bool Screen::copied(const Stamp& stamp) {
+    const platform::Matrix& m = stamp.sprite.matrix;
+    return opaque_bitmap(stamp) && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
 bool Screen::hides(const Stamp& stamp) {
-    if (stamp.alpha != 1 || stamp.sprite.waiting) return false;
-    if (const Bitmap* bitmap = stamp.sprite.bitmap.get()) return bitmap->opaque && only_moves(stamp.sprite.matrix);
-    return (stamp.color & 0xFFU) == 0xFFU;
+    if (stamp.sprite.waiting) return false;
+    if (stamp.sprite.bitmap) return opaque_bitmap(stamp);
+    return stamp.alpha == 1 && (stamp.color & 0xFFU) == 0xFFU;
 }
 
 void Screen::finish(Stamp& stamp) {
@@ -277,9 +280,7 @@ void Screen::repaint(const Rect& area) {
     // beneath it would show: the pixels are those that blending it would give.
     const auto first =
         std::ranges::find_if(shown_, [&](const Stamp& stamp) { return !stamp.area.intersected(area).empty(); });
-    const bool covered = first != shown_.end() && first->alpha == 1 && first->sprite.bitmap &&
-                         first->sprite.bitmap->opaque && only_moves(first->sprite.matrix) &&
-                         first->area.intersected(area) == area;
+    const bool covered = first != shown_.end() && opaque_bitmap(*first) && first->area.intersected(area) == area;
 
     const Context context(cairo_create(surface_of(image_).get()));
     cairo_t* cr = context.get();
@@ -294,7 +295,7 @@ void Screen::repaint(const Rect& area) {
         // One that waits for its bitmap lies behind the curtain.
         if (stamp.sprite.waiting || stamp.area.intersected(area).empty()) continue;
         const Saved saved(cr);
-        if ((covered && &stamp == &*first) || copied(stamp.sprite, stamp.alpha)) {
+        if ((covered && &stamp == &*first) || copied(stamp)) {
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         }
         clip(cr, stamp.area);

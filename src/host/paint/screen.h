@@ -54,6 +54,11 @@ private:
     std::optional<Stamp> prepare(const platform::DrawItem& as_staged, bool may_wait);
     /// Whether the stamp hides whatever lies beneath it in its area.
     static bool hides(const Stamp& stamp);
+    /// Whether it is an opaque bitmap shown as it was painted, only moved, and untouched by alpha.
+    static bool opaque_bitmap(const Stamp& stamp);
+    /// Whether it is such a bitmap at whole pixels, which leaves its own pixels wherever it lies, as blending it would:
+    /// it may be copied.
+    static bool copied(const Stamp& stamp);
     /// Works out the pixels that the stamp touches and the key that tells it from others; false when it touches none.
     static bool settle(Stamp& stamp);
     /// Paints the bitmap that a stamp waits for. One that, painted and trimmed, touches no pixel is left with an empty
