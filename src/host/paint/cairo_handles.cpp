@@ -54,6 +54,11 @@ void clip(cairo_t* cr, const platform::Rect& rect) {
     cairo_clip(cr);
 }
 
+void clip(cairo_t* cr, std::span<const platform::Rect> rects) {
+    for (const platform::Rect& rect : rects) cairo_rectangle(cr, rect.left, rect.top, rect.width, rect.height);
+    cairo_clip(cr);
+}
+
 void shade(cairo_t* cr, const platform::Tint& tint) {
     const double cover = 1 - tint.multiplier;
     if (cover <= 0) return;

@@ -45,6 +45,8 @@ Surface surface_of(const platform::Image& image);
 void set_color(cairo_t* cr, platform::Color color);
 void transform(cairo_t* cr, const platform::Matrix& matrix);
 void clip(cairo_t* cr, const platform::Rect& rect);
+/// Clips to what the rectangles cover together.
+void clip(cairo_t* cr, std::span<const platform::Rect> rects);
 /// Applies the colour part of a tint to everything painted so far.
 void shade(cairo_t* cr, const platform::Tint& tint);
 

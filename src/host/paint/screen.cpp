@@ -74,6 +74,20 @@ void cut(std::vector<Rect>& parts, const Rect& hole) {
     parts = std::move(left);
 }
 
+/// The whole pixels that lie wholly inside the rectangle.
+Rect inside_pixels(const Rect& r) {
+    const double left = std::ceil(r.left);
+    const double top = std::ceil(r.top);
+    return {left, top, std::max(0.0, std::floor(r.right()) - left), std::max(0.0, std::floor(r.bottom()) - top)};
+}
+
+/// The whole pixels that the rectangle touches.
+Rect outside_pixels(const Rect& r) {
+    const double left = std::floor(r.left);
+    const double top = std::floor(r.top);
+    return {left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top};
+}
+
 /// Adds a rectangle, merged with those it overlaps.
 void add_damage(std::vector<Rect>& damage, Rect area) {
     const auto overlaps = [&](const Rect& other) { return !other.intersected(area).empty(); };
@@ -206,15 +220,26 @@ bool Screen::opaque_bitmap(const Stamp& stamp) {
     return stamp.alpha == 1 && bitmap != nullptr && bitmap->opaque && only_moves(stamp.sprite.matrix);
 }
 
-bool Screen::copied(const Stamp& stamp) {
+bool Screen::on_whole_pixels(const Stamp& stamp) {
     const platform::Matrix& m = stamp.sprite.matrix;
-    return opaque_bitmap(stamp) && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+    return !stamp.sprite.bitmap || (only_moves(m) && m.tx == std::round(m.tx) && m.ty == std::round(m.ty));
+}
+
+bool Screen::copied(const Stamp& stamp) {
+    return opaque_bitmap(stamp) && on_whole_pixels(stamp);
 }
 
 bool Screen::hides(const Stamp& stamp) {
     if (stamp.sprite.waiting) return false;
     if (stamp.sprite.bitmap) return opaque_bitmap(stamp);
     return stamp.alpha == 1 && (stamp.color & 0xFFU) == 0xFFU;
+}
+
+Rect Screen::opaque_pixels(const Stamp& stamp) {
+    // Off whole pixels, a bitmap is sampled from its neighbours too, and its edges blend with what lies beneath.
+    const Rect inside = inside_pixels(stamp.area);
+    if (!stamp.sprite.bitmap || copied(stamp)) return inside;
+    return inside.grown(-1).intersected(inside);
 }
 
 void Screen::finish(Stamp& stamp) {
@@ -268,12 +293,29 @@ std::vector<Rect> Screen::differences(const std::vector<Stamp>& next, bool both_
 }
 
 void Screen::repaint(const Rect& area) {
+    // From the top down, what each stamp leaves showing of the area: one beneath opaque figures, such as the scene
+    // behind the curtain as it closes, is not painted at all, and one partly beneath them only where it shows.
+    std::vector<std::vector<Rect>> showing(shown_.size());
+    std::vector<Rect> open{area};
+    const Rect inner = inside_pixels(area);
+    for (std::size_t index = shown_.size(); index-- > 0;) {
+        const Stamp& stamp = shown_[index];
+        if (stamp.sprite.waiting) continue;
+        for (const Rect& part : open) {
+            const Rect common = part.intersected(stamp.area);
+            if (!common.empty()) showing[index].push_back(outside_pixels(common));
+        }
+        if (!showing[index].empty() && hides(stamp)) cut(open, opaque_pixels(stamp).intersected(inner));
+    }
+
     // Cairo fits the places where it samples a stretched bitmap to the box it paints, so a stretch shown whole can be
     // kept and shown again, and one shown in part can't.
     std::vector<std::shared_ptr<const Bitmap>> kept(shown_.size());
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         const Stamp& stamp = shown_[index];
-        if (stamp.stretch != 0 && stamp.area.intersected(area) == stamp.area) kept[index] = keep_stretch(stamp);
+        if (stamp.stretch != 0 && !showing[index].empty() && stamp.area.intersected(area) == stamp.area) {
+            kept[index] = keep_stretch(stamp);
+        }
     }
 
     // A lowest figure that is opaque and covers the whole area, such as a backdrop, is copied as it is, since nothing
@@ -285,20 +327,23 @@ void Screen::repaint(const Rect& area) {
     const Context context(cairo_create(surface_of(image_).get()));
     cairo_t* cr = context.get();
     clip(cr, area);
-    if (!covered) {
+    if (!covered && !open.empty()) {
+        const Saved saved(cr);
+        clip(cr, open);
         set_color(cr, paper);
         cairo_paint(cr);
     }
 
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         const Stamp& stamp = shown_[index];
-        // One that waits for its bitmap lies behind the curtain.
-        if (stamp.sprite.waiting || stamp.area.intersected(area).empty()) continue;
+        if (showing[index].empty()) continue;
         const Saved saved(cr);
         if ((covered && &stamp == &*first) || copied(stamp)) {
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         }
         clip(cr, stamp.area);
+        // Where a bitmap is stretched or lies off whole pixels, the places it is sampled at follow the box painted.
+        if (on_whole_pixels(stamp)) clip(cr, showing[index]);
         if (const Bitmap* stretch = kept[index].get()) {
             cairo_set_source_surface(cr, surface_of(stretch->image).get(), stamp.area.left + stretch->offset.x,
                                      stamp.area.top + stretch->offset.y);

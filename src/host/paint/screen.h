@@ -54,8 +54,13 @@ private:
     std::optional<Stamp> prepare(const platform::DrawItem& as_staged, bool may_wait);
     /// Whether the stamp hides whatever lies beneath it in its area.
     static bool hides(const Stamp& stamp);
+    /// The whole pixels in which a stamp that hides what lies beneath it leaves only its own colour.
+    static platform::Rect opaque_pixels(const Stamp& stamp);
     /// Whether it is an opaque bitmap shown as it was painted, only moved, and untouched by alpha.
     static bool opaque_bitmap(const Stamp& stamp);
+    /// Whether it is a flat colour, or a bitmap only moved by whole pixels: either leaves the same pixels whatever box
+    /// of it is painted.
+    static bool on_whole_pixels(const Stamp& stamp);
     /// Whether it is such a bitmap at whole pixels, which leaves its own pixels wherever it lies, as blending it would:
     /// it may be copied.
     static bool copied(const Stamp& stamp);
