@@ -292,28 +292,36 @@ std::vector<Rect> Screen::differences(const std::vector<Stamp>& next, bool both_
     return damage;
 }
 
-void Screen::repaint(const Rect& area) {
-    // From the top down, what each stamp leaves showing of the area: one beneath opaque figures, such as the scene
-    // behind the curtain as it closes, is not painted at all, and one partly beneath them only where it shows.
-    std::vector<std::vector<Rect>> showing(shown_.size());
-    std::vector<Rect> open{area};
+std::vector<std::vector<Rect>> Screen::showing(const Rect& area, std::vector<Rect>& open) const {
+    // From the top down: one beneath opaque figures, such as the scene behind the curtain as it closes, is not painted
+    // at all, and one partly beneath them only where it shows. Where the area's edges cut pixels in part, those pixels
+    // blend with what each stamp leaves, so all of them are painted there.
+    std::vector<std::vector<Rect>> parts(shown_.size());
+    open = {area};
     const Rect inner = inside_pixels(area);
     for (std::size_t index = shown_.size(); index-- > 0;) {
         const Stamp& stamp = shown_[index];
+        // One that waits for its bitmap lies behind the curtain.
         if (stamp.sprite.waiting) continue;
-        for (const Rect& part : open) {
-            const Rect common = part.intersected(stamp.area);
-            if (!common.empty()) showing[index].push_back(outside_pixels(common));
+        for (const Rect& piece : open) {
+            const Rect common = piece.intersected(stamp.area);
+            if (!common.empty()) parts[index].push_back(outside_pixels(common));
         }
-        if (!showing[index].empty() && hides(stamp)) cut(open, opaque_pixels(stamp).intersected(inner));
+        if (!parts[index].empty() && hides(stamp)) cut(open, opaque_pixels(stamp).intersected(inner));
     }
+    return parts;
+}
+
+void Screen::repaint(const Rect& area) {
+    std::vector<Rect> open;
+    const std::vector<std::vector<Rect>> shows = showing(area, open);
 
     // Cairo fits the places where it samples a stretched bitmap to the box it paints, so a stretch shown whole can be
     // kept and shown again, and one shown in part can't.
     std::vector<std::shared_ptr<const Bitmap>> kept(shown_.size());
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         const Stamp& stamp = shown_[index];
-        if (stamp.stretch != 0 && !showing[index].empty() && stamp.area.intersected(area) == stamp.area) {
+        if (stamp.stretch != 0 && !shows[index].empty() && stamp.area.intersected(area) == stamp.area) {
             kept[index] = keep_stretch(stamp);
         }
     }
@@ -336,14 +344,14 @@ void Screen::repaint(const Rect& area) {
 
     for (std::size_t index = 0; index < shown_.size(); ++index) {
         const Stamp& stamp = shown_[index];
-        if (showing[index].empty()) continue;
+        if (shows[index].empty()) continue;
         const Saved saved(cr);
         if ((covered && &stamp == &*first) || copied(stamp)) {
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         }
         clip(cr, stamp.area);
         // Where a bitmap is stretched or lies off whole pixels, the places it is sampled at follow the box painted.
-        if (on_whole_pixels(stamp)) clip(cr, showing[index]);
+        if (on_whole_pixels(stamp)) clip(cr, shows[index]);
         if (const Bitmap* stretch = kept[index].get()) {
             cairo_set_source_surface(cr, surface_of(stretch->image).get(), stamp.area.left + stretch->offset.x,
                                      stamp.area.top + stretch->offset.y);

@@ -81,6 +81,10 @@ private:
     /// The areas where `next` may leave other pixels than the stamps shown; with `both_covered`, when these and the
     /// last frame's were covered alike, the hidden stamps of either are left out.
     std::vector<platform::Rect> differences(const std::vector<Stamp>& next, bool both_covered) const;
+    /// For each stamp shown, the whole pixels of `area` in which it shows, none if it is hidden beneath opaque ones;
+    /// `open` is left with the parts of the area that no opaque stamp covers, where the paper may show.
+    std::vector<std::vector<platform::Rect>> showing(const platform::Rect& area,
+                                                     std::vector<platform::Rect>& open) const;
     void repaint(const platform::Rect& area);
     /// The stretch as kept, once it is worth keeping; else null, and it is stretched as it is shown.
     std::shared_ptr<const Bitmap> keep_stretch(const Stamp& stamp);
