@@ -444,16 +444,20 @@ TEST_F(Painting, BehindACurtainBitmapsWaitToBePaintedApartAndTheWindowThenShowsW
 TEST_F(Painting, WhatAnOpaqueFigureHidesIsLeftUnpaintedAndAllElseShowsAsBeneathAFaintOne) {
     // A curtain slides over a moving figure, and another figure, faint, moves above it. A curtain all but opaque hides
     // nothing and has everything painted: the pixels must be those of the opaque one, but for a shade of the curtain.
+    // One too large for a bitmap of its own is moved from its upright one off whole pixels, and its edges blend.
     assets.write("art/grounds.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
         <rect id="ground" width="100" height="100" fill="#336699"/>
         <rect id="opaque" width="50" height="100" fill="#CC3300"/>
-        <rect id="faint" width="50" height="100" fill="#CC3300" fill-opacity=".998"/></svg>)");
-    const auto play = [&](const std::string& curtain) {
+        <rect id="faint" width="50" height="100" fill="#CC3300" fill-opacity=".998"/>
+        <rect id="vast" width="1100" height="1100" fill="#CC3300"/>
+        <rect id="vast_faint" width="1100" height="1100" fill="#CC3300" fill-opacity=".998"/></svg>)");
+    const auto play = [&](const std::string& curtain, double from) {
         show(R"({"it": {"frames": 10, "stops": [10], "children": [
             {"art": "grounds#ground"},
             {"box": [30, 30], "radius": 5, "fill": "#FFCC00", "keys": {"1": {"x": 5, "y": 10}, "10": {"x": 48, "y": 13}}},
             {"art": "grounds#)" +
-             curtain + R"(", "keys": {"1": {"x": -46.3}, "10": {"x": 3.9}}},
+             curtain + R"(", "keys": {"1": {"x": )" + std::to_string(from) + R"(}, "10": {"x": )" +
+             std::to_string(from + 50.2) + R"(}}},
             {"box": [20, 20], "y": 60, "fill": "#0000FF80", "keys": {"1": {"x": 60}, "10": {"x": 10}}}]}})");
         host::Screen screen(host->painter);
         screen.resize(area, 2);
@@ -464,8 +468,6 @@ TEST_F(Painting, WhatAnOpaqueFigureHidesIsLeftUnpaintedAndAllElseShowsAsBeneathA
         }
         return frames;
     };
-    const auto faint = play("faint");
-    const auto opaque = play("opaque");
     const auto apart = [](std::uint32_t one, std::uint32_t other) {
         int most = 0;
         for (unsigned shift = 0; shift < 32; shift += 8) {
@@ -474,15 +476,22 @@ TEST_F(Painting, WhatAnOpaqueFigureHidesIsLeftUnpaintedAndAllElseShowsAsBeneathA
         }
         return most;
     };
-    for (std::size_t frame = 0; frame < opaque.size(); ++frame) {
-        int most = 0;
-        for (std::size_t at = 0; at < opaque[frame].pixels.size(); ++at) {
-            most = std::max(most, apart(opaque[frame].pixels[at], faint[frame].pixels[at]));
+    // Each starts with its right edge 3.7 units into the window.
+    for (const auto& [curtain, from] :
+         {std::pair{std::string("opaque"), -46.3}, std::pair{std::string("vast"), -1096.3}}) {
+        SCOPED_TRACE(curtain);
+        const auto faint = play(curtain == "vast" ? "vast_faint" : "faint", from);
+        const auto opaque = play(curtain, from);
+        for (std::size_t frame = 0; frame < opaque.size(); ++frame) {
+            int most = 0;
+            for (std::size_t at = 0; at < opaque[frame].pixels.size(); ++at) {
+                most = std::max(most, apart(opaque[frame].pixels[at], faint[frame].pixels[at]));
+            }
+            EXPECT_LE(most, 1) << "frame " << frame + 1;
         }
-        EXPECT_LE(most, 1) << "frame " << frame + 1;
+        EXPECT_EQ(pixel(opaque[4], 50, 100), 0xFFCC3300U) << "the curtain";
+        EXPECT_EQ(pixel(opaque.back(), 120, 40), 0xFFFFCC00U) << "the figure beyond the curtain";
     }
-    EXPECT_EQ(pixel(opaque[4], 50, 100), 0xFFCC3300U) << "the curtain";
-    EXPECT_EQ(pixel(opaque.back(), 120, 40), 0xFFFFCC00U) << "the figure beyond the curtain";
 }
 
 TEST_F(Painting, TheWindowIsOpaqueWhetherItsBackdropHidesThePaperOrLetsItThrough) {
