@@ -50,8 +50,7 @@ void transform(cairo_t* cr, const platform::Matrix& matrix) {
 }
 
 void clip(cairo_t* cr, const platform::Rect& rect) {
-    cairo_rectangle(cr, rect.left, rect.top, rect.width, rect.height);
-    cairo_clip(cr);
+    clip(cr, std::span(&rect, 1));
 }
 
 void clip(cairo_t* cr, std::span<const platform::Rect> rects) {

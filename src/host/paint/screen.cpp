@@ -135,7 +135,7 @@ std::vector<Rect> Screen::update(const platform::DrawList& items, const platform
         auto stamp = prepare(*item, uncovered.empty());
         if (!stamp) continue;
         stamp->hidden = uncovered.empty();
-        if (hides(*stamp)) cut(uncovered, stamp->area);
+        if (hides(*stamp)) cut(uncovered, opaque_pixels(*stamp));
         next.push_back(std::move(*stamp));
     }
     std::ranges::reverse(next);

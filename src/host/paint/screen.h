@@ -52,7 +52,7 @@ private:
     /// Lets go of what was shown but for the bitmaps that this frame shows or paints ahead again.
     void forget_shown(const platform::DrawList& items, const platform::DrawList& ahead);
     std::optional<Stamp> prepare(const platform::DrawItem& as_staged, bool may_wait);
-    /// Whether the stamp hides whatever lies beneath it in its area.
+    /// Whether the stamp hides whatever lies beneath it, in its `opaque_pixels`.
     static bool hides(const Stamp& stamp);
     /// The whole pixels in which a stamp that hides what lies beneath it leaves only its own colour.
     static platform::Rect opaque_pixels(const Stamp& stamp);
